@@ -1,6 +1,6 @@
 // Double-dummy tables of many deals over a few threads, each thread with a solver of its own.
-// Every table starts from empty table memory, so the results and node counts do not depend on
-// the number of threads.
+// Every strain of a table starts from empty table memory, so the results and node counts do not
+// depend on the number of threads. A table's time is the sum of its strains' times.
 #pragma once
 
 #include "table/solver/DoubleDummy.h"
