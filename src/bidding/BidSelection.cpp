@@ -40,10 +40,6 @@ void ReportError(BidderContext& c) {
     if (c.Cards != nullptr) c.Cards->ErrorState = 0;
 }
 
-void RunRule(const SituationRule& rule, BidderContext& c) {
-    if (rule) rule(c);
-}
-
 // Step 2 of the dispatcher: the one rule family that scores this candidate.
 const SituationRule& ChooseRule(const BidderContext& c) {
     const SituationRules& r = c.Rules;

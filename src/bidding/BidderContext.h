@@ -59,6 +59,8 @@ using SimulationCompare = std::function<int(CallCode first, CallCode second)>;
 
 struct BidderContext;
 using SituationRule = std::function<void(BidderContext&)>;
+using SituationTest = std::function<bool(BidderContext&)>;
+using SuitTest = std::function<bool(BidderContext&, int suit)>;
 
 // The situation rule families the dispatcher hands a candidate to. A family not built yet is
 // empty: its candidates keep the default meaning and are ruled out, so the computer passes there.
@@ -78,7 +80,47 @@ struct SituationRules {
     SituationRule ScoreSuitResponse;
     SituationRule ScoreOpening;
     SituationRule ScoreOvercall;
+
+    // The rules one family calls in another. Calling through the slot keeps the families apart
+    // and lets a test put a double in; an empty slot scores nothing (a test answers false).
+    // Raises and support in later rounds, the loser-count competition and the slam-level check.
+    SituationRule ScoreFitBid;
+    SituationRule ScoreRaise;
+    SituationRule ScoreSupport;
+    SituationRule ScoreSimpleRaise;
+    SituationTest ScoreLoserBid;
+    SituationTest SlamLevelCheck;
+    // Notrump: the general notrump bid and the later-round notrump rules.
+    SituationRule ScoreNotrumpBid;
+    SituationRule ScoreLaterNotrump;
+    SituationRule ScoreFitNotrump;
+    SituationRule ScoreHighNotrump;
+    // Slam values and controls.
+    SituationRule SlamThreshold;
+    SuitTest CueControlOK;
+    // The natural rules of later rounds.
+    SituationRule ScoreNaturalContinuation;
+    SituationRule ScoreNaturalSuit;
+    SituationRule ScoreNewSuit;
+    SituationRule ScoreAfterSecondSuit;
+    SituationTest IsFourthSuitForcing;
+    SuitTest IsNewMinorForcing;
+    // Opener's rebid and the notrump continuations.
+    SituationRule ScoreOpenerRebidCall;
+    SituationRule ScoreNotrumpContinuation;
+    // Slam asks: the ace ask and the asking bid in a new suit above the fit.
+    SituationRule ScoreAceAsk;
+    SituationRule ScoreAskingBid;
+    // A cue bid of the opponents' suit, and the unusual notrump.
+    SituationRule ScoreCueBid;
+    SituationRule ScoreUnusualNotrump;
 };
+
+inline void RunRule(const SituationRule& rule, BidderContext& c) {
+    if (rule) rule(c);
+}
+inline bool AskRule(const SituationTest& test, BidderContext& c) { return test && test(c); }
+inline bool AskRule(const SuitTest& test, BidderContext& c, int suit) { return test && test(c, suit); }
 
 // The families built so far.
 SituationRules BuiltInRules();
