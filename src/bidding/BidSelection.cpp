@@ -1,10 +1,13 @@
 #include "bidding/BidSelection.h"
 
+#include "bidding/CallDescription.h"
 #include "bidding/CallText.h"
 #include "bidding/DefinitionLanguage.h"
 #include "bidding/HandEvaluation.h"
 #include "bidding/PartnershipEvaluation.h"
 #include "bidding/Verification.h"
+#include "convention/CardVocabulary.h"
+#include "convention/SideDatabases.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,10 +224,66 @@ void SetBidSuits(BidderContext& c, CallCode call) {
     }
 }
 
+void RebuildDatabases(BidderContext& c) {
+    if (c.Definitions != nullptr && c.Databases != nullptr) {
+        BuildDefinitionDatabases(*c.Definitions, *c.Cards, *c.Databases);
+    }
+}
+
+// After a call that leaves 1NT the highest bid, the caller's side bids on in the notrump
+// structure of its situation (its own opening, partner's, a direct or a balancing overcall) and
+// its definition sequences start again from the 1NT.
+void UpdateNTStructure(BidderContext& c, TSeat caller) {
+    if (c.Auction.HighestBid != BidCode(1, NoTrump) || c.Cards == nullptr) return;
+    const MeaningSet all = c.Players[North].Meanings | c.Players[East].Meanings |
+                           c.Players[South].Meanings | c.Players[West].Meanings;
+    const TSeat opener = c.Auction.Opener;
+    NTStructureFacts facts;
+    facts.PartnerLastMeaningIs152 = c.Players[Partner(caller)].LastMeaning == meaning::ForcingClubRelayAnswer;
+    facts.OwnMeaningsExactly42And133 =
+        c.Players[caller].Meanings == MeaningSet{meaning::OneNTOpening, meaning::PrecisionOneClub};
+    facts.AnyMeaning42 = all.Contains(meaning::OneNTOpening);
+    // 64 by number: no rule names it; 72 is the 2NT jump overcall.
+    facts.AnyMeaning64Or72 = all.Contains(64) || all.Contains(meaning::TwoNTJumpOvercall);
+    facts.BidderIsOpener = opener == caller;
+    facts.PartnerIsOpener = opener == Partner(caller);
+    facts.BidderIsFirstDefender = c.Auction.FirstDefender == caller;
+    OneNTSituation situation;
+    situation.WeVulnerable = SeatVulnerable(c.Vul, caller);
+    situation.TheyVulnerable = SeatVulnerable(c.Vul, NextSeat(caller));
+    situation.OpenerInFirstOrSecondSeat = OpenerInFirstOrSecondSeat(CallsSoFar(c));
+    c.Cards->SelectSide(Side(caller));
+    facts.SecondRangeActive = c.Cards->ActiveOneNTRange(situation) == "ONB";
+    const NTStructureChoice choice = ChooseNTStructure(facts);
+    if (choice.StartsOneNTSequence) c.Restart = {"1N", c.Restart.Marker != 0 ? c.Restart.Marker : '@'};
+    if (choice.Code != 0 && c.Cards->SetNTStructure(Side(caller), choice.Code)) RebuildDatabases(c);
+}
+
+// A new suit at the two level by an unpassed responder, over partner's one of a suit with the
+// right-hand opponent passing, forces to game when the card plays two over one.
+bool TwoOverOneGameForce(const BidderContext& c, CallCode call) {
+    if (!IsBid(call) || LevelOf(call) != 2 || c.JumpCount != 0 || c.Cards == nullptr) return false;
+    const ConventionCards& cards = *c.Cards;
+    if (!cards.TwoOverOneGameForcing() && !cards.IsTwoOverOne()) return false;
+    const TSeat partner = Partner(c.Bidder);
+    const MeaningCode opening = c.Players[partner].LastMeaning;
+    if (opening < meaning::OneClubOpening || opening > meaning::OneSpadeOpening) return false;
+    if (c.Auction.Opener != partner || c.Players[c.Bidder].LastCall != NoCall) return false;
+    const Strain strain = StrainOf(call);
+    return c.RHOLastCall == Pass && c.Auction.Doubled == 0 && strain != NoTrump &&
+           strain != StrainOf(c.PartnerLastCall) && c.PartnerLastCall == c.Auction.HighestBid;
+}
+
 }  // namespace
 
 void StartAuction(BidderContext& c, TSeat dealer) {
     ResetAuction(c.Auction, dealer);
+    // Every auction starts in the main notrump structures.
+    if (c.Cards != nullptr) {
+        bool changed = false;
+        for (int side = 1; side <= 2; ++side) changed = c.Cards->SetNTStructure(side, MainStructure) || changed;
+        if (changed) RebuildDatabases(c);
+    }
     c.Restart = {};
     c.CandidateRestart = {};
     c.FirstRoundCuesOnly = {};
@@ -420,6 +479,7 @@ std::string AcceptCall(BidderContext& c, CallCode call) {
     TBidInfo& shown = c.OwnShown();
     const TBidInfo shownBefore = shown;
     if (c.MeaningCode == meaning::WeakJumpOvercall && info.MinPts > 11) c.MeaningCode = meaning::Overcall;
+    const bool forcesGame = TwoOverOneGameForce(c, call);
 
     std::string explanation;
     if (!info.Explanation.empty()) {
@@ -459,6 +519,10 @@ std::string AcceptCall(BidderContext& c, CallCode call) {
             info.Stopper[At(s)] = std::max(info.Stopper[At(s)], 1);
         }
     }
+    if (forcesGame) {
+        info.NoPass = 1;
+        c.Records.Shown[Partner(bidder)].NoPass = 1;
+    }
     const bool opens = IsBid(call) && c.Auction.Opener == NoSeat &&
                        (meaning_sets::OpeningMeanings.Contains(c.MeaningCode) || !IsBid(c.Auction.HighestBid));
     RecordCall(c.Auction, call, opens);
@@ -475,7 +539,10 @@ std::string AcceptCall(BidderContext& c, CallCode call) {
     if (meaning_sets::ShowsValuesMeanings.Contains(c.MeaningCode)) AdjustHonourPositions(c, shownBefore);
     if (c.CandidateRestart.Marker != 0) c.Restart = c.CandidateRestart;
 
+    player.LastCallShown = info;
+    player.ShownBeforeLastCall = shownBefore;
     MergeShown(shown, info);
+    UpdateNTStructure(c, bidder);
     AdvanceTurn(c.Auction);
     PrepareBidder(c);
     return explanation;
@@ -526,10 +593,17 @@ CallMeaning ExplainLastCall(const BidderContext& c, TSeat seat) {
     const PlayerBidding& player = c.Players[seat];
     result.Call = player.LastCall;
     result.Meaning = player.LastMeaning;
-    result.Info = c.ShownBy(seat);
-    ResetBidInfo(result.ShownBefore, c.Auction.Dealer);
+    result.Info = player.LastCallShown;
+    result.ShownBefore = player.ShownBeforeLastCall;
     result.Explanation = player.ExplanationText;
     return result;
+}
+
+std::string DescribeLastCall(const BidderContext& c, TSeat seat) {
+    const PlayerBidding& player = c.Players[seat];
+    if (player.LastCall == NoCall) return {};
+    return DescribeCall(player.LastMeaning, player.ExplanationText, player.LastCallShown,
+                        player.ShownBeforeLastCall);
 }
 
 }  // namespace corvane

@@ -37,7 +37,10 @@ struct CallMeaning {
 CallMeaning HintCall(BidderContext& c);
 // Test pad: what the given call would show.
 CallMeaning TestCall(BidderContext& c, CallCode call);
-// Explain: the last call of the seat and what that player has shown so far.
+// Explain: the last call of the seat, what it showed and what the player had shown before it.
 CallMeaning ExplainLastCall(const BidderContext& c, TSeat seat);
+// The seat's last call in words: its alert text or meaning, and the ranges it showed. Empty
+// before the seat has called.
+std::string DescribeLastCall(const BidderContext& c, TSeat seat);
 
 }  // namespace corvane

@@ -45,6 +45,9 @@ struct PlayerBidding {
     bool FitCounted = false;
     std::array<bool, 4> RaiseMark{};
     std::string ExplanationText;
+    // What the last call showed, and what the player had shown before it.
+    TBidInfo LastCallShown;
+    TBidInfo ShownBeforeLastCall;
 };
 
 struct KeptCandidate {
@@ -134,7 +137,10 @@ struct BidderContext {
     std::array<bool, 4> ExplanationsHidden{};
     ConventionCards* Cards = nullptr;           // both sides' cards; never null while bidding
     const CodeTable* Alerts = nullptr;          // "Alerts.txt"; none gives code texts
-    const DefinitionDatabases* Databases = nullptr;  // none: the built-in rules alone
+    // The sides' definition databases and the files they are built from; none: the built-in
+    // rules alone. A change of a side's notrump structure rebuilds the databases.
+    DefinitionDatabases* Databases = nullptr;
+    const DefinitionFiles* Definitions = nullptr;
     SimulationCompare CompareBySimulation;
     SituationRules Rules = BuiltInRules();
     // Shows a message to the person (card or definition errors); none drops it.

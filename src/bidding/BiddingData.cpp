@@ -1,6 +1,7 @@
 #include "bidding/BiddingData.h"
 
 #include "convention/CardFile.h"
+#include "convention/SideDatabases.h"
 
 namespace corvane {
 
@@ -21,6 +22,12 @@ std::string LoadBiddingData(BiddingData& data, const std::filesystem::path& fold
     const AlertTableLoad alerts = LoadAlertTable((folder / "").string());
     if (alerts.Failed) return alerts.Message;
     data.Alerts = alerts.Table;
+    const std::string slash = (folder / "").string();
+    auto definitions = std::make_unique<DefinitionFiles>(
+        DefinitionFiles::ReadOnly(slash, slash + std::string(SectionOrderFileName)));
+    if (!definitions->Messages().empty()) return definitions->Messages().front();
+    data.Definitions = std::move(definitions);
+    BuildDatabases(data);
     return {};
 }
 
@@ -49,9 +56,15 @@ BiddingDataStartup LoadTableBiddingData(BiddingData& data, const std::filesystem
     return startup;
 }
 
+void BuildDatabases(BiddingData& data) {
+    if (data.Definitions) BuildDefinitionDatabases(*data.Definitions, data.Cards, data.Databases);
+}
+
 void AttachBiddingData(BidderContext& c, BiddingData& data) {
     c.Cards = &data.Cards;
     c.Alerts = &data.Alerts;
+    c.Definitions = data.Definitions.get();
+    c.Databases = data.Definitions ? &data.Databases : nullptr;
 }
 
 void SeatDeal(BidderContext& c, const DealHoldings& deal) {

@@ -37,4 +37,7 @@ constexpr Strain StrainOf(int c) {
     return c >= FirstBid && c <= LastBid ? static_cast<Strain>((c - FirstBid) % 5) : NoTrump;
 }
 
+// The level of game in a strain: 5 in a minor, 4 in a major, 3 in notrump.
+constexpr int GameLevelOfStrain(int strain) { return strain == NoTrump ? 3 : strain >= Hearts ? 4 : 5; }
+
 }  // namespace corvane

@@ -116,6 +116,7 @@ inline constexpr MeaningCode PrecisionTwoDiamonds   = 136;
 inline constexpr MeaningCode ControlAnswer          = 148;
 inline constexpr MeaningCode FitBid                 = 150;
 inline constexpr MeaningCode RestartSequence        = 151;  // a definition's "#" marker
+inline constexpr MeaningCode ForcingClubRelayAnswer = 152;  // partner's notrump relay over our forcing club
 inline constexpr MeaningCode WeakTwo                = 153;
 inline constexpr MeaningCode StrongNaturalTwo       = 154;
 inline constexpr MeaningCode Flannery               = 158;

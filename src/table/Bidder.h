@@ -19,6 +19,8 @@ public:
                                 bool simulate) = 0;
     // A call is being accepted for `seat`; returns its explanation (empty when none).
     virtual std::string AcceptCall(const TableAuction& auction, TSeat seat, CallCode call) = 0;
+    // The seat's last call in words (what it showed); empty when the bidder cannot tell.
+    virtual std::string DescribeLastCall(TSeat /*seat*/) const { return {}; }
     // North-South and East-West exchange their convention cards. A bidder that reads no cards
     // has nothing to exchange.
     virtual void SwapConventionCards() {}

@@ -5,12 +5,9 @@
 
 namespace corvane {
 
-RuleBidder::RuleBidder(ConventionCards& cards, const CodeTable& alerts, DefinitionDatabases* databases,
-                       std::function<Vulnerability()> vulnerability)
-    : vulnerability_(std::move(vulnerability)), databases_(databases) {
-    context_.Cards = &cards;
-    context_.Alerts = &alerts;
-    context_.Databases = databases;
+RuleBidder::RuleBidder(BiddingData& data, std::function<Vulnerability()> vulnerability)
+    : data_(data), vulnerability_(std::move(vulnerability)) {
+    AttachBiddingData(context_, data);
 }
 
 void RuleBidder::StartAuction(const TableHands& hands, const TableAuction& auction) {
@@ -48,10 +45,10 @@ std::string RuleBidder::AcceptCall(const TableAuction& auction, TSeat seat, Call
 }
 
 void RuleBidder::SwapConventionCards() {
-    if (databases_ != nullptr) {
-        SwapSides(*context_.Cards, *databases_);
+    if (data_.Definitions) {
+        SwapSides(data_.Cards, data_.Databases);
     } else {
-        context_.Cards->ExchangeSides();
+        data_.Cards.ExchangeSides();
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bidding/BidSelection.h"
+#include "bidding/BiddingData.h"
 #include "table/Bidder.h"
 
 #include <functional>
@@ -12,10 +13,10 @@ namespace corvane {
 
 class RuleBidder final : public Bidder {
 public:
-    // The cards, alert table and definitions must outlive the bidder. vulnerability reads the
-    // board in play when an auction starts; without it the deal is taken as none vulnerable.
-    RuleBidder(ConventionCards& cards, const CodeTable& alerts, DefinitionDatabases* databases = nullptr,
-               std::function<Vulnerability()> vulnerability = {});
+    // The bidding data (cards, alert table, definitions) must outlive the bidder. vulnerability
+    // reads the board in play when an auction starts; without it the deal is taken as none
+    // vulnerable.
+    explicit RuleBidder(BiddingData& data, std::function<Vulnerability()> vulnerability = {});
 
     void StartAuction(const TableHands& hands, const TableAuction& auction) override;
     CallCode ChooseCall(const TableHands& hands, const TableAuction& auction, TSeat seat, bool simulate) override;
@@ -27,6 +28,7 @@ public:
     CallMeaning Hint() { return HintCall(context_); }
     CallMeaning Test(CallCode call) { return TestCall(context_, call); }
     CallMeaning Explain(TSeat seat) const { return ExplainLastCall(context_, seat); }
+    std::string DescribeLastCall(TSeat seat) const override { return corvane::DescribeLastCall(context_, seat); }
 
     const BidderContext& Context() const { return context_; }
 
@@ -36,8 +38,8 @@ private:
     void Follow(const TableHands& hands, const TableAuction& auction);
 
     BidderContext context_;
+    BiddingData& data_;
     std::function<Vulnerability()> vulnerability_;
-    DefinitionDatabases* databases_;
 };
 
 }  // namespace corvane

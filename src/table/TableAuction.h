@@ -11,7 +11,8 @@ namespace corvane {
 
 struct TableCall {
     CallCode Code = Pass;
-    std::string Explanation;
+    std::string Explanation;  // the alert text, shown with the call
+    std::string Meaning;      // the call in words, for the person who asks
 };
 
 class TableAuction {
@@ -19,7 +20,7 @@ public:
     void Reset(TSeat dealer);
     // Records the call of the seat whose turn it is. False, with nothing changed, when the call
     // is not legal here or the auction is over.
-    bool Accept(CallCode call, std::string explanation = {});
+    bool Accept(CallCode call, std::string explanation = {}, std::string meaning = {});
     bool IsLegal(CallCode call) const;
     bool Complete() const { return AuctionComplete(record_.Calls); }
 

@@ -265,7 +265,8 @@ void TableController::BidToHuman() {
 void TableController::AcceptBid(TSeat seat, CallCode call) {
     if (state_.OpenRoom) view_.ShowPanel(Panel::ScorePad, false);
     if (seat != auction_.Bidder() || !auction_.IsLegal(call)) return;
-    auction_.Accept(call, bidder_.AcceptCall(auction_, seat, call));
+    std::string explanation = bidder_.AcceptCall(auction_, seat, call);
+    auction_.Accept(call, std::move(explanation), bidder_.DescribeLastCall(seat));
     state_.CurrentSeat = auction_.Bidder();
     view_.AuctionChanged();
     if (auction_.Complete()) {
@@ -370,7 +371,8 @@ void TableController::RebuildAuction(const std::vector<TableCall>& calls) {
     bidder_.StartAuction(hands_, auction_);
     for (const auto& call : calls) {
         const TSeat seat = auction_.Bidder();
-        auction_.Accept(call.Code, bidder_.AcceptCall(auction_, seat, call.Code));
+        std::string explanation = bidder_.AcceptCall(auction_, seat, call.Code);
+        auction_.Accept(call.Code, std::move(explanation), bidder_.DescribeLastCall(seat));
     }
     state_.CurrentSeat = auction_.Bidder();
     view_.AuctionChanged();

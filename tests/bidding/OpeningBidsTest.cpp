@@ -152,3 +152,62 @@ TEST(OpeningBids, ExplanationsComeFromTheAlertTable) {
 
 }  // namespace
 }  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+TEST(OpeningBids, PreemptsGoDownByTheVulnerabilityAllowance) {
+    BidderFixture f;
+    // Seven hearts and eight losers: three hearts only at favourable vulnerability.
+    f.Deal(North, "S:J5 H:KT98543 D:73 C:62", North, VulEW);
+    EXPECT_EQ(f.ChooseText(), "3H");
+    f.Deal(North, "S:J5 H:KT98543 D:73 C:62", North, VulNone);
+    EXPECT_EQ(f.ChooseText(), "P");
+    f.Deal(North, "S:J5 H:KT98543 D:73 C:62", North, VulNS);
+    EXPECT_EQ(f.ChooseText(), "P");
+    // Seven losers: three at equal vulnerability, four at favourable.
+    f.Deal(North, "S:A4 H:952 D:QJT9732 C:7", North, VulNone);
+    EXPECT_EQ(f.ChooseText(), "3D");
+    f.Deal(North, "S:A4 H:952 D:QJT9732 C:7", North, VulEW);
+    EXPECT_EQ(f.ChooseText(), "4D");
+    // Eight solid clubs and five losers: the length points do not make it a one-level opening.
+    f.Deal(North, "S:- H:542 D:J8 C:AKQT9763", North, VulNS);
+    EXPECT_EQ(f.ChooseText(), "4C");
+    f.Deal(North, "S:- H:542 D:J8 C:AKQT9763", North, VulNone);
+    EXPECT_EQ(f.ChooseText(), "5C");
+    // Nothing above game on a preempt's values.
+    f.Deal(North, "S:2 H:54 D:KQJT9863 C:J2", North, VulEW);
+    EXPECT_LE(f.ScoreOf("6D"), score::RuledOut);
+}
+
+TEST(OpeningBids, StrongBalancedHandsAndNotrumpRangesInHighCards) {
+    BidderFixture f;
+    f.Deal(North, "S:AKQ H:AK6 D:A32 C:KT94");  // 23 HCP balanced
+    EXPECT_EQ(f.ChooseText(), "2C");
+    f.Deal(North, "S:AKQJ987 H:AKT D:653 C:-");  // four losers with a major
+    EXPECT_EQ(f.ChooseText(), "2C");
+    // 19 HCP balanced is too strong for 1NT and too weak for 2NT.
+    f.Deal(North, "S:AQ3 H:KJ4 D:AQ32 C:K54");
+    EXPECT_EQ(f.ChooseText(), "1D");
+    // A five-card minor adds no notrump point: 14 HCP is no 1NT.
+    f.Deal(North, "S:K32 H:A4 D:KJ832 C:Q54");
+    EXPECT_NE(f.ChooseText(), "1N");
+}
+
+TEST(OpeningBids, RuleOfTwentyAndTheWeakTwoInFourthSeat) {
+    BidderFixture f;
+    f.Deal(North, "S:AQ985 H:KJ43 D:J2 C:73");  // 11 + 5 + 4
+    EXPECT_EQ(f.ChooseText(), "1S");
+    f.Deal(North, "S:AQ98 H:KJ4 D:J32 C:732");  // 11 + 4 + 3
+    EXPECT_EQ(f.ChooseText(), "P");
+    // A six-card suit headed by the ace and jack-ten opens a weak two on 5 HCP.
+    f.Deal(North, "S:AJT987 H:432 D:432 C:2");
+    EXPECT_EQ(f.ChooseText(), "2S");
+    // After three passes the same hand passes the deal out.
+    f.Deal(West, "S:AJT987 H:432 D:432 C:2");
+    f.Calls({"P", "P", "P"});
+    EXPECT_EQ(f.ChooseText(), "P");
+}
+
+}  // namespace
+}  // namespace corvane::test

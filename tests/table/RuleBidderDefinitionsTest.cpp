@@ -4,7 +4,6 @@
 
 #include "bidding/BiddingData.h"
 #include "cards/Dealer.h"
-#include "convention/SideDatabases.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +16,13 @@ TEST(RuleBidderWithDefinitions, BidsWholeAuctionsWithLegalCallsOnBothCards) {
     const BiddingDataStartup startup =
         LoadTableBiddingData(data, folder, "Two over One.cc", "Std American.cc");
     ASSERT_FALSE(startup.Fatal);
-    const DefinitionFiles files =
-        DefinitionFiles::ReadOnly(folder, folder + std::string(SectionOrderFileName));
-    ASSERT_TRUE(files.Messages().empty());
-    DefinitionDatabases databases;
-    BuildDefinitionDatabases(files, data.Cards, databases);
-    EXPECT_GT(databases.Side(1).Count() + databases.Side(2).Count(), 0);
+    data.Definitions = std::make_unique<DefinitionFiles>(
+        DefinitionFiles::ReadOnly(folder, folder + std::string(SectionOrderFileName)));
+    ASSERT_TRUE(data.Definitions->Messages().empty());
+    BuildDatabases(data);
+    EXPECT_GT(data.Databases.Side(1).Count() + data.Databases.Side(2).Count(), 0);
 
-    RuleBidder bidder(data.Cards, data.Alerts, &databases);
+    RuleBidder bidder(data);
     int contracts = 0;
     for (std::int32_t seed = 1000; seed < 1040; ++seed) {
         const DealtBoard dealt = DealFromSeed(seed);

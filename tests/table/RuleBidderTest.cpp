@@ -21,7 +21,7 @@ constexpr const char* Deal = "N:53.92.K42.KT5432 QT2.KT876.AQ986. A9876.A43.T53.
 TEST(RuleBidder, BidsTheTablesAuctionAndFollowsItsCalls) {
     BiddingData data;
     ASSERT_EQ(LoadBiddingData(data, CORVANE_SOURCE_DIR "/data", "Std American.cc", "Std American.cc"), "");
-    RuleBidder bidder(data.Cards, data.Alerts, nullptr, [] { return VulEW; });
+    RuleBidder bidder(data, [] { return VulEW; });
     const TableHands hands = HandsFor(Deal);
     TableAuction auction;
     auction.Reset(North);
@@ -51,7 +51,7 @@ TEST(RuleBidder, SwapExchangesTheSidesCardsBackAndForth) {
     const std::string nsFile = data.Cards.State(1).CardFileName;
     const std::string ewFile = data.Cards.State(2).CardFileName;
     ASSERT_NE(nsFile, ewFile);
-    RuleBidder bidder(data.Cards, data.Alerts);
+    RuleBidder bidder(data);
     Bidder& asTheTableSeesIt = bidder;
     asTheTableSeesIt.SwapConventionCards();
     EXPECT_EQ(data.Cards.State(1).CardFileName, ewFile);

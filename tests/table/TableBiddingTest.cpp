@@ -12,6 +12,9 @@ TEST_F(TableTest, CallsTypedAsKeyPairsInEitherOrder) {
     Type("4S");
     ASSERT_EQ(table->Auction().Calls().size(), 5u);
     EXPECT_EQ(table->Auction().Calls()[1].Code, BidCode(4, Spades));
+    // Each call keeps what the bidder says it meant, for the auction review.
+    EXPECT_EQ(table->Auction().Calls()[0].Meaning, "call by E");
+    EXPECT_EQ(table->Auction().Calls()[1].Meaning, "call by S");
     EXPECT_EQ(S().Phase, PhaseBiddingOver);
     EXPECT_EQ(S().Contract, BidCode(4, Spades));
     EXPECT_EQ(S().Declarer, South);

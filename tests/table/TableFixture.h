@@ -32,6 +32,7 @@ public:
         return {};
     }
     void SwapConventionCards() override { ++Swaps; }
+    std::string DescribeLastCall(TSeat seat) const override { return std::string("call by ") + SeatLetters[seat]; }
     std::deque<CallCode> Original;  // replayed from the start of every auction
     int Swaps = 0;
 };

@@ -174,12 +174,14 @@ private Q_SLOTS:
         auction.Reset(West);
         QVERIFY(auction.Accept(BidCode(1, Clubs), "3+ clubs"));
         QVERIFY(auction.Accept(BidCode(1, Spades), "5+ spades"));
-        QVERIFY(auction.Accept(Pass));
+        QVERIFY(auction.Accept(Pass, "", "Pass"));
         QVERIFY(auction.Accept(Pass));
         QVERIFY(auction.Accept(BidCode(2, Clubs), "6+ clubs"));
         QCOMPARE(SeatCallRows(auction, West),
                  (TextGrid{{"1~C", "3+ clubs"}, {"2~C", "6+ clubs"}}));
         QCOMPARE(SeatCallRows(auction, North), (TextGrid{{"1~S", "5+ spades"}}));
+        // A call without an alert shows what it meant.
+        QCOMPARE(SeatCallRows(auction, East), (TextGrid{{"Pass", "Pass"}}));
         QCOMPARE(SeatCallRows(auction, South), (TextGrid{{"Pass", ""}}));
 
         // A seat yet to call gets a dialog that says so, not an empty grid.

@@ -47,6 +47,7 @@ public:
     std::string AcceptCall(const TableAuction& auction, TSeat seat, CallCode call) override {
         return fallback_.AcceptCall(auction, seat, call);
     }
+    std::string DescribeLastCall(TSeat seat) const override { return fallback_.DescribeLastCall(seat); }
 
 private:
     Bidder& fallback_;
@@ -83,7 +84,7 @@ int RunAutoplay(const AutoplayOptions& opts) {
     opts.bidding.LoadOrFail(data);
     TerminalTableView view(true);
     const TableController* tablePointer = nullptr;
-    RuleBidder rules(data.Cards, data.Alerts, nullptr, [&tablePointer] {
+    RuleBidder rules(data, [&tablePointer] {
         return tablePointer != nullptr ? tablePointer->Board().Vul : VulNone;
     });
     FixedContractBidder bidder(rules, contract, declarer);

@@ -1,6 +1,9 @@
-// corvane-cli bidtest FILE.jsonl: runs bidding cases, one JSON object per line, and prints every
-// miss and the pass rate; the last line is "N passed, M failed".
+// corvane-cli bidtest FILE.jsonl [--by-class]: runs bidding cases, one JSON object per line, and
+// prints every miss and the pass rate, with --by-class the rate per kind of position too; the
+// last line is "N passed, M failed".
 #include "app/cli/BiddingOptions.h"
+#include "app/cli/JsonText.h"
+#include "bidding/AuctionClass.h"
 #include "bidding/BiddingCase.h"
 #include "bidding/BiddingData.h"
 
@@ -16,18 +19,9 @@ namespace {
 struct BidTestArguments {
     std::string File;
     bool Json = false;
+    bool ByClass = false;
     BiddingOptions Bidding;
 };
-
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        if (ch == '"' || ch == '\\') out += '\\';
-        if (static_cast<unsigned char>(ch) < 0x20) continue;
-        out += ch;
-    }
-    return out + "\"";
-}
 
 void Run(const BidTestArguments& args) {
     std::ifstream in(args.File, std::ios::binary);
@@ -42,6 +36,8 @@ void Run(const BidTestArguments& args) {
     }
     int passed = 0;
     int failed = 0;
+    std::array<int, AuctionClassCount> classPassed{};
+    std::array<int, AuctionClassCount> classTotal{};
     int lineNumber = 0;
     std::string line;
     while (std::getline(in, line)) {
@@ -52,24 +48,39 @@ void Run(const BidTestArguments& args) {
         CaseResult result;
         std::string id = "line " + std::to_string(lineNumber);
         std::string expected = "?";
+        std::string_view kind = "unread";
         if (!read.Case) {
             result.Error = read.Error;
         } else {
             if (!read.Case->Id.empty()) id = read.Case->Id;
             expected = CaseCallText(read.Case->Expected);
             result = RunBiddingCase(*read.Case, data);
+            const auto index = static_cast<size_t>(
+                ClassifyAuction(read.Case->Dealer, read.Case->Calls, read.Case->Expected));
+            ++classTotal[index];
+            classPassed[index] += result.Passed;
+            kind = AuctionClassNames[index];
         }
         result.Passed ? ++passed : ++failed;
         const std::string chosen = result.Chosen == NoCall ? "-" : CaseCallText(result.Chosen);
         if (args.Json) {
-            std::printf("{\"id\": %s, \"expected\": %s, \"chosen\": %s, \"passed\": %s}\n", JsonString(id).c_str(),
-                        JsonString(expected).c_str(), JsonString(chosen).c_str(), result.Passed ? "true" : "false");
+            std::printf("{\"id\": %s, \"class\": %s, \"expected\": %s, \"chosen\": %s, \"passed\": %s}\n",
+                        JsonString(id).c_str(), JsonString(kind).c_str(), JsonString(expected).c_str(),
+                        JsonString(chosen).c_str(), result.Passed ? "true" : "false");
         } else if (!result.Passed) {
             std::printf("%s: expected %s, chose %s%s\n", id.c_str(), expected.c_str(), chosen.c_str(),
                         result.Error.empty() ? "" : (" (" + result.Error + ")").c_str());
         }
     }
     const int total = passed + failed;
+    if (args.ByClass && !args.Json) {
+        std::printf("%-34s %7s %6s\n", "Class", "Passed", "Rate");
+        for (size_t k = 0; k < classTotal.size(); ++k) {
+            if (classTotal[k] == 0) continue;
+            std::printf("%-34s %3d/%-3d %5.1f%%\n", std::string(AuctionClassNames[k]).c_str(), classPassed[k],
+                        classTotal[k], 100.0 * classPassed[k] / classTotal[k]);
+        }
+    }
     if (!args.Json) std::printf("Pass rate: %.1f%%\n", total == 0 ? 0.0 : 100.0 * passed / total);
     std::printf("%d passed, %d failed\n", passed, failed);
 }
@@ -79,6 +90,7 @@ const CommandRegistration registration([](CLI::App& program) {
     auto args = std::make_shared<BidTestArguments>();
     command->add_option("file", args->File, "The cases, one JSON object per line")->required();
     command->add_flag("--json", args->Json, "One JSON object per case instead of the misses");
+    command->add_flag("--by-class", args->ByClass, "The pass rate per kind of position as well");
     args->Bidding.AddTo(*command);
     command->callback([args] { Run(*args); });
 });

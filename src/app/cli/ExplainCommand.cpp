@@ -2,14 +2,18 @@
 // database says about the last call of the auction: its sequence key, the definition found
 // (section and priority) and the meaning it parses to, so the database can be checked by eye.
 // Earlier calls are looked up the same way, and what they showed is what the last call starts
-// from. The built-in rules take no part; in their place a 1NT or 2NT opening, 4NT after a suit
-// and 4C over partner's notrump opening restart the sequence as the rules' ace asks and notrump
-// openings do.
+// from; a 1NT or 2NT opening, 4NT after a suit and 4C over partner's notrump opening restart the
+// sequence as the rules' ace asks and notrump openings do. Where no definition speaks for the
+// last call, the built-in rules explain it.
 #include "app/cli/CliCommand.h"
 #include "bidding/Auction.h"
+#include "bidding/BidSelection.h"
+#include "bidding/BiddingData.h"
+#include "bidding/CallDescription.h"
 #include "bidding/CallText.h"
 #include "bidding/CodeTables.h"
 #include "bidding/MeaningText.h"
+#include "cards/Dealer.h"
 #include "convention/CardFile.h"
 #include "convention/SideDatabases.h"
 #include "platform/DataFolder.h"
@@ -113,6 +117,7 @@ public:
                 PrintEarlier(seat, calls[k], meaning);
             } else {
                 PrintCandidate(seat, calls[k], meaning, shownBefore);
+                if (!meaning.Found.Found) PrintRulesMeaning(calls);
             }
             AcceptPlainCall(auction_, calls[k]);
         }
@@ -174,6 +179,24 @@ private:
         if (marker != 0) restart_[side - 1] = RestartMarker{CallShortText(call), marker};
         return result;
     }
+
+    // What the built-in rules take the last call to show. The rules read a hand, so the players
+    // hold the cards of a fixed deal; the ranges printed are the call's, whatever the hand.
+    void PrintRulesMeaning(const std::vector<CallCode>& calls) {
+        BidderContext c;
+        c.Cards = &cards_;
+        c.Alerts = &alerts_;
+        SeatDeal(c, DealFromSeed(RulesDealSeed).Holdings);
+        StartAuction(c, dealer_);
+        for (std::size_t k = 0; k + 1 < calls.size(); ++k) AcceptCall(c, calls[k]);
+        const corvane::CallMeaning m = TestCall(c, calls.back());
+        std::cout << "Built-in rules: " << MeaningName(m.Meaning) << " (meaning code " << static_cast<int>(m.Meaning)
+                  << ")\n";
+        PrintLines(DescribeMeaning(m.Info, m.ShownBefore), "  ");
+        if (!m.Explanation.empty()) std::cout << "Explanation:  " << m.Explanation << "\n";
+    }
+
+    static constexpr std::int32_t RulesDealSeed = 1;
 
     bool RestartsLikeTheRules(CallCode call, TSeat seat) const {
         const CallCode highest = auction_.HighestBid;

@@ -180,9 +180,8 @@ void Hint(TableController& table) {
 
 void Explain(const RuleBidder& bidder) {
     for (TSeat seat = North; seat <= West; ++seat) {
-        const CallMeaning m = bidder.Explain(seat);
-        std::cout << SeatNames[seat] << ": " << (m.Explanation.empty() ? "-" : m.Explanation)
-                  << '\n';
+        const std::string meaning = bidder.DescribeLastCall(seat);
+        std::cout << SeatNames[seat] << ": " << (meaning.empty() ? "-" : meaning) << '\n';
     }
 }
 
@@ -196,7 +195,7 @@ int RunPlay(const PlayOptions& opts) {
     opts.bidding.LoadOrFail(data);
     TerminalTableView view(false);
     const TableController* tablePointer = nullptr;
-    RuleBidder bidder(data.Cards, data.Alerts, nullptr, [&tablePointer] {
+    RuleBidder bidder(data, [&tablePointer] {
         return tablePointer != nullptr ? tablePointer->Board().Vul : VulNone;
     });
     view.DescribeCall = [&bidder](CallCode call) { return bidder.Test(call).Explanation; };

@@ -49,6 +49,13 @@ struct Opening {
     int RelativeVul() const { return RelativeVulnerability(c.Vul, Side(c.Bidder)); }
     // Tricks a preempt may go down: 4 favourable, 3 equal, 2 unfavourable.
     int PreemptAllowance() const { return 4 - RelativeVul(); }
+    // The same for a preempt at the three level or higher, where a vulnerable side risks two
+    // tricks at most: both sides vulnerable counts as unfavourable unless the card plays very
+    // light preempts.
+    int HighPreemptAllowance() const {
+        if (c.Vulnerable && !Ticked("VLPRE")) return std::min(PreemptAllowance(), 2);
+        return PreemptAllowance();
+    }
     // Scores a candidate not already ruled out.
     void ScoreIfAlive(int v) const {
         if (c.Score > score::RuledOut) c.Score = v;
@@ -129,12 +136,19 @@ void ScoreOneLevelSeatRules(Opening& o, int l) {
     }
 }
 
+bool RuleOfTwenty(const THands& hand) {
+    return hand.HCP + LongestLength(hand) + SecondLength(hand) >= 20;
+}
+
 void ScoreOneOfASuit(Opening& o) {
     BidderContext& c = o.c;
     const int l = o.Length(o.strain);
     c.MeaningCode = static_cast<MeaningCode>(meaning::OneClubOpening + o.strain);
     int min = 13;
     if (o.card.VeryLightOpenings()) min = 12 + o.RelativeVul();
+    // In first or second seat a hand whose high-card points and two longest suits come to 20
+    // opens with a point less.
+    if (o.FirstOrSecond() && RuleOfTwenty(o.hand)) min = std::min(min, 12);
     SetPoints(c, min, 22);
     if (l < 5 || o.Total() >= 17 || LongestSuit(o.hand) == Clubs) {
         c.Score = l;
@@ -232,6 +246,8 @@ void ScoreNotrumpOpening(Opening& o) {
                                   o.card.CardRange("ONA").first < 14;
             c.Score = survives ? std::min(c.Score, 2) : score::RuledOut;
         }
+        // Notrump ranges are high-card points: a five-card suit adds nothing to them.
+        info.PointsAreHCP = 1;
         const Strain longest = LongestSuit(o.hand);
         if (o.Is("GENS", "PREC") && LongestLength(o.hand) == 5 && !IsMajor(longest) &&
             SuitHCP(o.Suit(longest)) < 3 && o.Total() == info.MinPts) {
@@ -266,23 +282,23 @@ void ScoreWeakTwo(Opening& o) {
     info.PointsAreHCP = 1;
     info.MinLosers = 6.6;
     // The shape of a weak two holds in every seat; later seats only relax the losers and the
-    // points. Without it a third- or fourth-seat weak two would promise no length at all.
-    info.MaxLosers = 8.5;
+    // points. Without it a third- or fourth-seat weak two would promise no length at all. Nine
+    // losers is a six-card suit headed by one top honour and nothing outside.
+    info.MaxLosers = 9;
     SetLength(c, Spades, 1, 3);
     SetLength(c, Hearts, 1, 3);
     SetLength(c, Diamonds, 1, 4);
     SetLength(c, Clubs, 1, 4);
     SetLength(c, o.strain, 6, 7);
+    // After three passes a weak hand passes the deal out.
+    if (o.seat == 3) {
+        c.Score = score::RuledOut;
+        return;
+    }
     if (!o.FirstOrSecond()) {
         info.MaxLosers -= 0.5;
         info.MinPts = std::max(info.MinPts, 6 + o.RelativeVul());
-        if (!IsMajor(o.strain)) {
-            if (o.seat == 2) info.MaxPts = std::max(info.MaxPts, 13);
-            if (o.seat == 3) {
-                c.Score = score::RuledOut;
-                return;
-            }
-        }
+        if (!IsMajor(o.strain)) info.MaxPts = std::max(info.MaxPts, 13);
     }
     const int l = o.Length(o.strain);
     if (o.hand.ShapeCode % 100 == 11 || SuitHCP(o.Suit(o.strain)) < 2) {
@@ -327,6 +343,8 @@ void ScoreTwoOfASuit(Opening& o) {
         const bool byControls = o.Is("2CR", "CTLS") || o.Is("2CR", "ACES");
         c.MeaningCode = byControls ? meaning::StrongTwoClubsControls : meaning::StrongTwoClubs;
         info.MaxLosers = IsMajor(LongestSuit(o.hand)) ? 4.2 : 3.1;
+        // Either the points (a strong balanced hand) or the playing strength qualifies.
+        info.PointsOrLosers = 1;
         c.Score = o.Total() >= 20 && (SecondLength(o.hand) < 4 || o.Total() > 20) ? 100 : 1;
         return;
     }
@@ -376,19 +394,19 @@ void ScorePreempt(Opening& o) {
         return;
     }
     c.MeaningCode = meaning::Preempt;
+    // A preempt's strength is its high cards, at most 10 (with more it opens at the one
+    // level); the long suit is what its losers count.
+    info.PointsAreHCP = 1;
     info.MinPts = 4;
-    if (o.level < 6) info.MaxPts = 11;
-    if (o.level >= 5) {
+    if (o.level < 6) info.MaxPts = 10;
+    const bool aboveGame = o.level > GameLevelOfStrain(o.strain);
+    if (aboveGame) {
         c.Score = 200;
         info.MaxLosers = 6.5 - o.level - thirdSeat;
         info.MaxPts = 14;
     } else {
-        info.MaxLosers = o.PreemptAllowance() + 6.8 - o.level;
-        if (!o.Ticked("VLPRE") && c.Vulnerable) {
-            info.MaxLosers -= 1;
-        } else {
-            info.MaxLosers -= thirdSeat;
-        }
+        // Down by at most the allowance: the suit's level plus six tricks, less the allowance.
+        info.MaxLosers = o.HighPreemptAllowance() + 7 - o.level - thirdSeat;
         const bool namyatsMajor = o.level == 4 && IsMajor(o.strain) && o.Ticked("NAMY");
         info.MinLosers = info.MaxLosers - (namyatsMajor ? 1 : 2);
     }
@@ -398,7 +416,7 @@ void ScorePreempt(Opening& o) {
     if ((o.Length(Hearts) >= 4 && o.Length(Spades) >= 4) ||
         (o.FirstOrSecond() && !IsMajor(o.strain) && IsMajor(second) && o.Length(second) >= 4)) {
         c.Score = -1;
-    } else if (o.level < 5) {
+    } else if (!aboveGame) {
         c.Score = (o.level == 3 && o.hand.HandQuickTricks >= 2.5) || l == 6 ? 1 : l + 10;
     }
     if (o.seat == 3 && o.level < 4) c.Score = score::RuledOut;

@@ -30,8 +30,7 @@ inline int MyShownMax(const BidderContext& c) { return c.OwnShown().MaxPts; }
 inline int MyLength(const BidderContext& c, int suit) { return SuitLength(c.BidderHand(), suit); }
 inline Holding MyHolding(const BidderContext& c, int suit) { return c.BidderHand().HoldingOf(suit); }
 
-// Clubs 5, diamonds 5, hearts 4, spades 4, notrump 3.
-constexpr int GameLevelOf(int strain) { return strain == NoTrump ? 3 : IsMinor(strain) ? 5 : 4; }
+constexpr int GameLevelOf(int strain) { return GameLevelOfStrain(strain); }
 
 inline bool PartnerOpened(const BidderContext& c) { return c.Auction.Opener == Partner(c.Bidder); }
 inline bool IOpened(const BidderContext& c) { return c.Auction.Opener == c.Bidder; }

@@ -14,7 +14,7 @@ TextGrid SeatCallRows(const TableAuction& auction, TSeat seat) {
     TextGrid rows;
     TSeat caller = auction.Dealer();
     for (const TableCall& call : auction.Calls()) {
-        if (caller == seat) rows.push_back({CallDisplayText(call.Code), call.Explanation});
+        if (caller == seat) rows.push_back({CallDisplayText(call.Code), call.Meaning.empty() ? call.Explanation : call.Meaning});
         caller = NextSeat(caller);
     }
     return rows;

@@ -9,7 +9,7 @@
 
 namespace corvane::ui {
 
-// One row per call of `seat`, in the order made: the call in display form and its explanation.
+// One row per call of `seat`, in the order made: the call in display form and what it showed.
 TextGrid SeatCallRows(const TableAuction& auction, TSeat seat);
 
 class SeatCallsDialog : public QDialog {

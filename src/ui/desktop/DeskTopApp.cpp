@@ -88,15 +88,14 @@ std::string SectionOrderPath(const std::string& folder) {
 // Reads the alert table and both sides' cards for the bidder and builds the sides' definition
 // databases from the cards, showing what the loaders have to say. False when the program cannot
 // bid, after its message.
-bool LoadBiddingTables(BiddingData& bidding, const DefinitionFiles& definitions, DefinitionDatabases& databases,
-                       const Options& options, const std::string& folder) {
+bool LoadBiddingTables(BiddingData& bidding, const Options& options, const std::string& folder) {
     const BiddingDataStartup startup = LoadTableBiddingData(bidding, folder, options.NSCnvt, options.EWCnvt);
     for (const std::string& message : startup.Messages) {
         ShowMessage(nullptr, FromCore(message), QMessageBox::Ok,
                     startup.Fatal ? QMessageBox::Critical : QMessageBox::Information);
     }
     if (startup.Fatal) return false;
-    BuildDefinitionDatabases(definitions, bidding.Cards, databases);
+    BuildDatabases(bidding);
     return true;
 }
 
@@ -144,11 +143,10 @@ int RunDeskTop(int argc, char** argv) {
     if (const std::string error = settings.LoadPlayer(player); !error.empty()) ShowMessage(nullptr, FromCore(error));
 
     BiddingData bidding;
-    const DefinitionFiles definitions(folder, SectionOrderPath(folder));
-    for (const std::string& message : definitions.Messages()) ShowMessage(nullptr, FromCore(message));
-    DefinitionDatabases databases;
+    bidding.Definitions = std::make_unique<DefinitionFiles>(folder, SectionOrderPath(folder));
+    for (const std::string& message : bidding.Definitions->Messages()) ShowMessage(nullptr, FromCore(message));
     TDeskTop* table = nullptr;
-    RuleBidder bidder(bidding.Cards, bidding.Alerts, &databases,
+    RuleBidder bidder(bidding,
                       [&table] { return table != nullptr ? table->Controller().Board().Vul : VulNone; });
     SdsSolverLibrary solver;
     BridgeHandFileShelf files(folder);
@@ -165,13 +163,13 @@ int RunDeskTop(int argc, char** argv) {
     table = &desk;
     desk.show();
     if (parser.isSet(screenshot)) {
-        if (!LoadBiddingTables(bidding, definitions, databases, settings.Values, folder)) return 1;
+        if (!LoadBiddingTables(bidding, settings.Values, folder)) return 1;
         return TakeScreenshot(desk, parser.value(screenshot));
     }
     // Once the window is up: the alert table and the cards, then the dealer options from which
     // play starts.
-    QTimer::singleShot(0, &desk, [&desk, &bidding, &definitions, &databases, &settings, &folder] {
-        if (!LoadBiddingTables(bidding, definitions, databases, settings.Values, folder)) {
+    QTimer::singleShot(0, &desk, [&desk, &bidding, &settings, &folder] {
+        if (!LoadBiddingTables(bidding, settings.Values, folder)) {
             QApplication::exit(1);
             return;
         }

@@ -1,0 +1,47 @@
+// The kind of bidding position a call is made in (an opening, a response to one of a suit, an
+// overcall ...), read from the calls before it, so that results can be counted per kind.
+#pragma once
+
+#include "bidding/Call.h"
+#include "cards/Cards.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace corvane {
+
+enum class AuctionClass {
+    Opening,
+    ResponseToSuit,
+    ResponseToNotrump,
+    OpenerRebid,
+    ResponderRebidAndLater,
+    OvercallOrTakeoutDouble,
+    DefenceToOneNotrump,
+    Advance,
+    AfterInterference,
+    Slam,
+    AfterPreemptOrStrongTwo,
+};
+inline constexpr int AuctionClassCount = 11;
+
+inline constexpr std::array<std::string_view, AuctionClassCount> AuctionClassNames{
+    "opening",
+    "response to one of a suit",
+    "response to notrump",
+    "opener's rebid",
+    "responder's rebid and later",
+    "overcall or takeout double",
+    "defence to 1NT",
+    "advance",
+    "after interference",
+    "slam",
+    "after a preempt, weak two or 2C",
+};
+
+// The class of the call the seat to call makes after `calls` (from the dealer on); `call` is the
+// call made or expected there, which decides the slam class.
+AuctionClass ClassifyAuction(TSeat dealer, std::span<const CallCode> calls, CallCode call);
+
+}  // namespace corvane

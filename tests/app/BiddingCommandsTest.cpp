@@ -1,0 +1,80 @@
+// The bidding commands as a person or a script runs them: a deal bid with every call explained,
+// cases counted by kind of position, the benchmark against par, and a call no definition covers.
+#include "support/CliRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace corvane::test {
+namespace {
+
+bool Has(const CliRun& run, const std::string& text) { return run.out.find(text) != std::string::npos; }
+
+constexpr const char* Deal = "N:AK2.KQJ3.A32.Q54 QT3.A54.KQ98.T72 J76.T987.J54.AK3 9854.62.T76.J986";
+
+TEST(BiddingCommands, BidPrintsEveryCallWithWhatItShows) {
+    const CliRun run = RunCli(std::string("bid --deal \"") + Deal + "\"");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    // North's 1NT opening with its meaning code and ranges.
+    EXPECT_TRUE(Has(run, "N  1N    42  1NT opening: 15-17 HCP, balanced")) << run.out;
+    EXPECT_TRUE(Has(run, "Contract: ")) << run.out;
+}
+
+TEST(BiddingCommands, BidAsOneJsonObject) {
+    const CliRun run = RunCli(std::string("bid --json --dealer N --vul EW --deal \"") + Deal + "\"");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.rfind("{\"deal\": ", 0), 0U) << run.out;
+    EXPECT_TRUE(Has(run, "\"vul\": \"EW\"")) << run.out;
+    EXPECT_TRUE(Has(run, "{\"seat\": \"N\", \"call\": \"1N\", \"meaning\": 42, \"explanation\": \"1NT opening\"")) << run.out;
+    EXPECT_TRUE(Has(run, "\"alert\": false}")) << run.out;
+    EXPECT_TRUE(Has(run, "], \"contract\": ")) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+}
+
+TEST(BiddingCommands, BidTestCountsByKindOfPosition) {
+    const std::string path = ::testing::TempDir() + "corvane_cases.jsonl";
+    {
+        std::ofstream out(path);
+        out << R"({"id": "open", "dealer": "N", "seat": "N", "hand": "S:AK2 H:KQJ3 D:A32 C:Q54", "auction": [], "expected": "1N"})"
+            << "\n"
+            << R"({"id": "resp", "dealer": "N", "seat": "S", "hand": "S:J76 H:T987 D:J54 C:AK3", "auction": ["1H", "P"], "expected": "2H"})"
+            << "\n"
+            << R"({"id": "overcall", "dealer": "N", "seat": "E", "hand": "S:AKJ76 H:T98 D:J54 C:K3", "auction": ["1H"], "expected": "1S"})"
+            << "\n";
+    }
+    const CliRun run = RunCli("bidtest --by-class " + path);
+    EXPECT_TRUE(Has(run, "opening")) << run.out;
+    EXPECT_TRUE(Has(run, "response to one of a suit")) << run.out;
+    EXPECT_TRUE(Has(run, "overcall or takeout double")) << run.out;
+    EXPECT_TRUE(Has(run, "1/1   100.0%")) << run.out;
+    // The closing line stays the count, for the test runners that read it.
+    const std::string last = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
+    EXPECT_NE(last.find(" passed, "), std::string::npos) << run.out;
+}
+
+TEST(BiddingCommands, BidBenchComparesContractsWithPar) {
+    const CliRun run = RunCli("bidbench --deals 2 --seed 5 --json");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(Has(run, "{\"seed\": 5, ")) << run.out;
+    EXPECT_TRUE(Has(run, "{\"seed\": 6, ")) << run.out;
+    EXPECT_TRUE(Has(run, "{\"summary\": true, \"deals\": 2, ")) << run.out;
+    EXPECT_TRUE(Has(run, "bidbench: 2 of 2 deals")) << run.out;
+    EXPECT_NE(RunCli("bidbench --deals 0").exitCode, 0);
+}
+
+TEST(ExplainCommand, TheRulesExplainACallWithoutADefinition) {
+    const CliRun run = RunCli("explain --auction \"1N\"");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    if (Has(run, "Definition:   none")) {
+        EXPECT_TRUE(Has(run, "Built-in rules: 1NT opening (meaning code 42)")) << run.out;
+        EXPECT_TRUE(Has(run, "high-card points 15-17")) << run.out;
+    }
+    const CliRun weakTwo = RunCli("explain --auction \"2S\"");
+    EXPECT_TRUE(Has(weakTwo, "Definition:   none")) << weakTwo.out;
+    EXPECT_TRUE(Has(weakTwo, "Built-in rules: Weak two (meaning code 153)")) << weakTwo.out;
+}
+
+}  // namespace
+}  // namespace corvane::test
