@@ -12,7 +12,7 @@ namespace {
 
 bool Has(const CliRun& run, const std::string& text) { return run.out.find(text) != std::string::npos; }
 
-constexpr const char* Deal = "N:AK2.KQJ3.A32.Q54 QT3.A54.KQ98.T72 J76.T987.J54.AK3 9854.62.T76.J986";
+constexpr const char* Deal = "N:AK2.KJ3.Q32.Q654 QT3.A54.AK98.T72 J76.T987.J54.AK3 9854.Q62.T76.J98";
 
 TEST(BiddingCommands, BidPrintsEveryCallWithWhatItShows) {
     const CliRun run = RunCli(std::string("bid --deal \"") + Deal + "\"");
@@ -37,7 +37,7 @@ TEST(BiddingCommands, BidTestCountsByKindOfPosition) {
     const std::string path = ::testing::TempDir() + "corvane_cases.jsonl";
     {
         std::ofstream out(path);
-        out << R"({"id": "open", "dealer": "N", "seat": "N", "hand": "S:AK2 H:KQJ3 D:A32 C:Q54", "auction": [], "expected": "1N"})"
+        out << R"({"id": "open", "dealer": "N", "seat": "N", "hand": "S:AK2 H:KJ3 D:Q32 C:Q654", "auction": [], "expected": "1N"})"
             << "\n"
             << R"({"id": "resp", "dealer": "N", "seat": "S", "hand": "S:J76 H:T987 D:J54 C:AK3", "auction": ["1H", "P"], "expected": "2H"})"
             << "\n"

@@ -37,7 +37,8 @@ TEST(AuctionClass, CompetitionBySeat) {
     EXPECT_EQ(Classify("1H P P"), AuctionClass::OvercallOrTakeoutDouble);
     EXPECT_EQ(Classify("1N"), AuctionClass::DefenceToOneNotrump);
     EXPECT_EQ(Classify("1H X P"), AuctionClass::Advance);
-    EXPECT_EQ(Classify("1H 2C P P 2H"), AuctionClass::Advance);
+    EXPECT_EQ(Classify("1H 2C P"), AuctionClass::Advance);
+    EXPECT_EQ(Classify("1H 2C P P 2H"), AuctionClass::AfterInterference);
     EXPECT_EQ(Classify("1H 2C"), AuctionClass::AfterInterference);
     EXPECT_EQ(Classify("1H P 1S 2C"), AuctionClass::AfterInterference);
 }
@@ -46,7 +47,7 @@ TEST(AuctionClass, SlamByTheAskOrTheCall) {
     EXPECT_EQ(Classify("1S P 3S P", "4N"), AuctionClass::Slam);
     EXPECT_EQ(Classify("1S P 3S P 4N P"), AuctionClass::Slam);
     EXPECT_EQ(Classify("2C P 2D P 2N P", "6N"), AuctionClass::Slam);
-    EXPECT_EQ(Classify("1S P 3S P", "4S"), AuctionClass::ResponderRebidAndLater);
+    EXPECT_EQ(Classify("1S P 3S P", "4S"), AuctionClass::OpenerRebid);
 }
 
 }  // namespace

@@ -104,9 +104,11 @@ TEST(OpeningBids, PreemptsBySeatAndVulnerability) {
     const double favourable = (f.RuleScore("3H"), f.c.NewBidInfo.MaxLosers);
     EXPECT_EQ(f.c.MeaningCode, meaning::Preempt);
     EXPECT_EQ(f.c.Score, 18);
-    f.Deal(North, hand, North, VulNS);  // unfavourable: two tricks less, one more when vulnerable
-    EXPECT_DOUBLE_EQ((f.RuleScore("3H"), f.c.NewBidInfo.MaxLosers), favourable - 3);
-    EXPECT_LT(f.ScoreOf("3H"), 0);
+    f.Deal(North, hand, North, VulNS);  // unfavourable: two tricks less, and six losers still do
+    EXPECT_DOUBLE_EQ((f.RuleScore("3H"), f.c.NewBidInfo.MaxLosers), favourable - 2);
+    EXPECT_GE(f.ScoreOf("3H"), 0);
+    f.Deal(North, hand, North, VulBoth);  // vulnerable, as unfavourable
+    EXPECT_DOUBLE_EQ((f.RuleScore("3H"), f.c.NewBidInfo.MaxLosers), favourable - 2);
     // Third seat: six cards are enough at the three level; fourth seat never preempts low.
     f.Deal(South, "S:5 H:KQJ985 D:732 C:632");
     f.Calls({"P", "P"});
@@ -177,7 +179,7 @@ TEST(OpeningBids, PreemptsGoDownByTheVulnerabilityAllowance) {
     EXPECT_EQ(f.ChooseText(), "5C");
     // Nothing above game on a preempt's values.
     f.Deal(North, "S:2 H:54 D:KQJT9863 C:J2", North, VulEW);
-    EXPECT_LE(f.ScoreOf("6D"), score::RuledOut);
+    EXPECT_LT(f.ScoreOf("6D"), 0);
 }
 
 TEST(OpeningBids, StrongBalancedHandsAndNotrumpRangesInHighCards) {

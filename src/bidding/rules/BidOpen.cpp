@@ -147,8 +147,8 @@ void ScoreOneOfASuit(Opening& o) {
     int min = 13;
     if (o.card.VeryLightOpenings()) min = 12 + o.RelativeVul();
     // In first or second seat a hand whose high-card points and two longest suits come to 20
-    // opens with a point less.
-    if (o.FirstOrSecond() && RuleOfTwenty(o.hand)) min = std::min(min, 12);
+    // opens a point lighter.
+    if (o.FirstOrSecond() && o.Total() < min && RuleOfTwenty(o.hand)) min = std::min(min, 12);
     SetPoints(c, min, 22);
     if (l < 5 || o.Total() >= 17 || LongestSuit(o.hand) == Clubs) {
         c.Score = l;
