@@ -29,10 +29,16 @@ bool Response::WithinNegativeDoubleRange() const {
 }
 
 int Response::OpponentsSuit() const {
-    const int rho = c.ShownBy(RHO(c.Bidder)).BidSuit;
-    if (terms::IsSuit(rho)) return rho;
-    const int lho = c.ShownBy(LHO(c.Bidder)).BidSuit;
-    return terms::IsSuit(lho) ? lho : NoSuit;
+    for (const TSeat seat : {RHO(c.Bidder), LHO(c.Bidder)}) {
+        const int suit = c.ShownBy(seat).BidSuit;
+        if (terms::IsSuit(suit)) return suit;
+        const CallCode last = c.Players[seat].LastCall;
+        const MeaningCode m = c.Players[seat].LastMeaning;
+        if (IsBid(last) && terms::IsSuit(StrainOf(last)) && (m == meaning::Natural || m == meaning::NoMeaning)) {
+            return StrainOf(last);
+        }
+    }
+    return NoSuit;
 }
 
 namespace {
@@ -150,7 +156,7 @@ void ScoreSingleMinorRaise(Response& r) {
     }
     if (r.RHOBid() && r.WithinNegativeDoubleRange()) {
         for (int major : {Hearts, Spades}) {
-            if (!OpponentHasShownSuit(c, major)) r.info.MaxLen[At(major)] = 3;
+            if (!r.TheyShowed(major)) r.info.MaxLen[At(major)] = 3;
         }
     }
     r.info.MinLen[At(r.p)] = 4;
@@ -398,7 +404,7 @@ bool NotrumpStopperCheck(Response& r) {
     BidderContext& c = r.c;
     bool all = true;
     for (int x = Clubs; x <= Spades; ++x) {
-        if (!OpponentHasShownSuit(c, x) || c.PartnerInfo.Stopper[At(x)] >= 1) continue;
+        if (!r.TheyShowed(x) || c.PartnerInfo.Stopper[At(x)] >= 1) continue;
         r.info.Stopper[At(x)] =
             std::max(r.info.Stopper[At(x)], BothOpponentsShownSuit(c, x) ? 2 : 1);
         const Holding h = r.Suit(x);
@@ -462,7 +468,7 @@ void ScoreOneNotrump(Response& r) {
         if (c.Score > score::RuledOut) c.Score = threeCardLimit ? 110 : 25;
     }
     for (int x = r.p + 1; x <= Spades; ++x) {
-        if (OpponentHasShownSuit(c, x)) continue;
+        if (r.TheyShowed(x)) continue;
         info.MaxLen[At(x)] = ks && x == Spades && r.p == Hearts ? 4 : 3;
     }
     if (c.Score <= score::RuledOut) return;
@@ -544,7 +550,7 @@ void ScoreTwoNotrump(Response& r) {
     c.Score = 100;
     NotrumpStopperCheck(r);
     for (int x = Clubs; x <= Spades; ++x) {
-        if (OpponentHasShownSuit(c, x)) info.MaxLen[At(x)] = std::min(info.MaxLen[At(x)], 5);
+        if (r.TheyShowed(x)) info.MaxLen[At(x)] = std::min(info.MaxLen[At(x)], 5);
     }
 }
 
@@ -592,7 +598,7 @@ void ScoreThreeNotrump(Response& r) {
     c.Score = std::min(c.Score, 100);
     // A singleton in a suit nobody has bid may stand one short of the balanced pattern.
     const int shortSuit = ShortestSuit(r.hand);
-    if (ShortestLength(r.hand) == 1 && !OpponentHasShownSuit(c, shortSuit)) {
+    if (ShortestLength(r.hand) == 1 && !r.TheyShowed(shortSuit)) {
         info.OneShortSuit = static_cast<std::uint8_t>(shortSuit);
         c.Score = std::min(c.Score, 10);
     }

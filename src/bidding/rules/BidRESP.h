@@ -38,10 +38,10 @@ struct Response {
     bool Ticked(std::string_view key) const { return card.CardTicked(key); }
     bool RHOPassed() const { return c.RHOPassed; }
     bool RHOBid() const { return IsBid(c.RHOLastCall); }
-    // RHO doubled for takeout.
+    // RHO doubled for takeout: over an opening of one a double is for takeout unless it was
+    // shown to be for penalties.
     bool RHODoubled() const {
-        return c.RHOLastCall == Double &&
-               c.Players[RHO(c.Bidder)].LastMeaning == meaning::TakeoutDouble;
+        return c.RHOLastCall == Double && c.Players[RHO(c.Bidder)].LastMeaning != meaning::PenaltyDouble;
     }
     // I passed before partner opened.
     bool PassedHand() const { return c.CallCount() > 3; }
@@ -49,8 +49,11 @@ struct Response {
     int TableMinimum(int atLevel) const { return PointsForLevel(c, atLevel); }
     // A double of the contract now would be negative.
     bool WithinNegativeDoubleRange() const;
-    // The suit the opponents bid: RHO's, else LHO's (NoSuit when neither has one).
+    // The suit the opponents bid: RHO's, else LHO's (NoSuit when neither has one). A suit bid
+    // whose meaning has not been read counts as the suit named.
     int OpponentsSuit() const;
+    // An opponent has shown the suit, or bid it.
+    bool TheyShowed(int suit) const { return OpponentHasShownSuit(c, suit) || suit == OpponentsSuit(); }
     void Range(int min, int max) const { SetPoints(c, min, max); }
     void ScoreIfAlive(int v) const {
         if (c.Score > score::RuledOut) c.Score = v;
