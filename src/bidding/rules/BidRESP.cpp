@@ -34,7 +34,8 @@ int Response::OpponentsSuit() const {
         if (terms::IsSuit(suit)) return suit;
         const CallCode last = c.Players[seat].LastCall;
         const MeaningCode m = c.Players[seat].LastMeaning;
-        if (IsBid(last) && terms::IsSuit(StrainOf(last)) && (m == meaning::Natural || m == meaning::NoMeaning)) {
+        if (IsBid(last) && terms::IsSuit(StrainOf(last)) &&
+            (m == meaning::Natural || m == meaning::NoMeaning)) {
             return StrainOf(last);
         }
     }

@@ -41,7 +41,8 @@ struct Response {
     // RHO doubled for takeout: over an opening of one a double is for takeout unless it was
     // shown to be for penalties.
     bool RHODoubled() const {
-        return c.RHOLastCall == Double && c.Players[RHO(c.Bidder)].LastMeaning != meaning::PenaltyDouble;
+        return c.RHOLastCall == Double &&
+               c.Players[RHO(c.Bidder)].LastMeaning != meaning::PenaltyDouble;
     }
     // I passed before partner opened.
     bool PassedHand() const { return c.CallCount() > 3; }
@@ -53,7 +54,9 @@ struct Response {
     // whose meaning has not been read counts as the suit named.
     int OpponentsSuit() const;
     // An opponent has shown the suit, or bid it.
-    bool TheyShowed(int suit) const { return OpponentHasShownSuit(c, suit) || suit == OpponentsSuit(); }
+    bool TheyShowed(int suit) const {
+        return OpponentHasShownSuit(c, suit) || suit == OpponentsSuit();
+    }
     void Range(int min, int max) const { SetPoints(c, min, max); }
     void ScoreIfAlive(int v) const {
         if (c.Score > score::RuledOut) c.Score = v;

@@ -240,8 +240,7 @@ void ScoreStrongJumpShift(Response& r) {
 void ScoreSingleJumpShift(Response& r) {
     BidderContext& c = r.c;
     TBidInfo& info = r.info;
-    if (r.TheyShowed(r.s) && r.level > 2 && r.Ticked("SPLINT"))
-        return ScoreSplinter(c, r.p);
+    if (r.TheyShowed(r.s) && r.level > 2 && r.Ticked("SPLINT")) return ScoreSplinter(c, r.p);
     if (r.PassedHand() && r.RHOPassed()) {
         if (r.s == Clubs || (r.s == Diamonds && r.Is("DRU", "2WAY"))) {
             c.MeaningCode = meaning::TwoLevelNewSuit;

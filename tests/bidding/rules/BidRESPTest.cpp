@@ -219,6 +219,49 @@ TEST(SuitResponses, UnusualVersusUnusual) {
     EXPECT_EQ(f.c.NewBidInfo.FitSuit, Clubs);
 }
 
+TEST(SuitResponses, BergenRaisesWhenTheCardPlaysThem) {
+    BidderFixture f;
+    f.c.Cards->Card(1).Set("BERGEN", "X");
+    // Four hearts and 9 points: 3C, 7 to 10 points and at most nine losers.
+    Respond(f, "S:Q82 H:K432 D:KJ87 C:52", {"1H", "P"});
+    EXPECT_EQ(f.RuleScore("3C"), 100);
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, 7);
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 10);
+    EXPECT_EQ(f.c.NewBidInfo.MaxLosers, 9);
+    EXPECT_EQ(f.ChooseText(), "3C");
+    // The single raise shows exactly three cards, and 3S needs a short suit.
+    f.RuleScore("2H");
+    EXPECT_EQ(f.c.NewBidInfo.MaxLen[Hearts], 3);
+    EXPECT_EQ(f.RuleScore("3S"), score::RuledOut);
+    // With RHO's overcall Bergen is off.
+    Respond(f, "S:Q82 H:K432 D:KJ87 C:52", {"1H", "1S"});
+    f.RuleScore("3C");
+    EXPECT_NE(f.c.ExplanationNumber, 114);
+}
+
+TEST(SuitResponses, CompetitiveRaisesPreemptsAndTheirNotrump) {
+    BidderFixture f;
+    // Over their takeout double 2NT is the limit raise in partner's major.
+    Respond(f, "S:Q82 H:K432 D:A872 C:J5", {"1H", "X"});
+    EXPECT_EQ(f.RuleScore("2N"), 150);
+    EXPECT_EQ(f.c.MeaningCode, meaning::Raise);
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, 10);
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 12);
+    EXPECT_EQ(f.ChooseText(), "2N");
+    // A double jump over a minor is preemptive: seven cards and a sign-off, at favourable
+    // vulnerability with six losers.
+    f.Deal(South, "S:KQJ9872 H:A2 D:54 C:32", North, VulEW);
+    f.Calls({"1C", "P"});
+    EXPECT_EQ(f.RuleScore("3S"), 120);
+    EXPECT_EQ(f.c.MeaningCode, meaning::SignOff);
+    EXPECT_EQ(f.ChooseText(), "3S");
+    // After RHO's 1NT a new suit is a weak escape, only with a decent suit.
+    Respond(f, "S:KQT982 H:2 D:8542 C:32", {"1H", "1N"});
+    EXPECT_EQ(f.RuleScore("2S"), 50);
+    Respond(f, "S:T87532 H:2 D:K542 C:32", {"1H", "1N"});
+    EXPECT_EQ(f.RuleScore("2S"), score::RuledOut);
+}
+
 TEST(SuitResponses, RulesOfOtherFamiliesAreCalledThroughTheirSlots) {
     BidderFixture f;
     EXPECT_TRUE(f.c.Rules.ScoreSuitResponse);
