@@ -632,6 +632,7 @@ void ScoreSuitResponse(BidderContext& c) {
         return ScoreBergenRaise(r);
     }
     const MeaningCode rho = c.Players[RHO(c.Bidder)].LastMeaning;
+    // The opponents' two-suited calls: Michaels, top and bottom, code 58 and the unusual notrump.
     const bool twoSuiter = rho == meaning::Michaels || rho == meaning::TopAndBottomCue ||
                            rho == 58 || rho == meaning::UnusualNotrump;
     if (twoSuiter && r.Ticked("UNUN") && ScoreUnusualVersusUnusual(r)) return;
