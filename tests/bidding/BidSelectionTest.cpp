@@ -110,8 +110,8 @@ TEST(SelectionFrame, AcceptedCallsBuildTheAuctionAndWhatWasShown) {
     EXPECT_EQ(f.c.PartnerLastMeaning, meaning::OneSpadeOpening);
     EXPECT_EQ(f.c.PartnerMin, 13);
     EXPECT_EQ(f.c.PartnerMax, 22);
-    // Responses are not built yet: responder's bids are ruled out and it passes.
-    EXPECT_EQ(f.ChooseText(), "P");
+    // Responder answers the opening: South's dealt hand, seven diamonds and six hearts, bids hearts.
+    EXPECT_EQ(f.ChooseText(), "2H");
 }
 
 TEST(SelectionFrame, HintAndTestLeaveTheStateAsItWas) {

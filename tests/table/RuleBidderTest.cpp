@@ -33,8 +33,10 @@ TEST(RuleBidder, BidsTheTablesAuctionAndFollowsItsCalls) {
         ASSERT_TRUE(auction.IsLegal(call));
         ASSERT_TRUE(auction.Accept(call, bidder.AcceptCall(auction, seat, call)));
     }
-    EXPECT_EQ(auction.ContractText(), "1H");
-    EXPECT_EQ(bidder.Context().Players[East].LastMeaning, meaning::OneHeartOpening);
+    // West answers East's 1H with its five clubs; opener's rebids are not built yet.
+    EXPECT_EQ(auction.ContractText(), "2C");
+    EXPECT_TRUE(bidder.Context().Players[East].Meanings.Contains(meaning::OneHeartOpening));
+    EXPECT_EQ(bidder.Context().Players[West].LastMeaning, meaning::TwoLevelNewSuit);
     // The table rebuilds a shorter auction (a take-back): the bidder starts again from it.
     TableAuction shorter;
     shorter.Reset(North);

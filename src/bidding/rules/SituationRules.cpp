@@ -6,6 +6,8 @@ SituationRules BuiltInRules() {
     SituationRules rules;
     rules.ScorePass = ScorePass;
     rules.ScoreOpening = ScoreOpening;
+    rules.ScoreSuitResponse = ScoreSuitResponse;
+    rules.ScoreCueBid = ScoreCueBid;
     return rules;
 }
 

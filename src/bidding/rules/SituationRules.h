@@ -10,5 +10,9 @@ namespace corvane {
 void ScoreOpening(BidderContext& c);
 // The pass candidate.
 void ScorePass(BidderContext& c);
+// Responder's call after partner opened one of a suit.
+void ScoreSuitResponse(BidderContext& c);
+// A bid in a suit an opponent has shown: a raise, a splinter, an ask or a stopper cue by the card.
+void ScoreCueBid(BidderContext& c);
 
 }  // namespace corvane
