@@ -6,6 +6,8 @@ SituationRules BuiltInRules() {
     SituationRules rules;
     rules.ScorePass = ScorePass;
     rules.ScoreOpening = ScoreOpening;
+    rules.ScoreNotrumpResponse = ScoreNotrumpResponse;
+    rules.ScoreNotrumpContinuation = ScoreNotrumpContinuation;
     return rules;
 }
 

@@ -10,5 +10,9 @@ namespace corvane {
 void ScoreOpening(BidderContext& c);
 // The pass candidate.
 void ScorePass(BidderContext& c);
+// Responder's first call over partner's notrump opening or natural 1NT overcall.
+void ScoreNotrumpResponse(BidderContext& c);
+// The calls after a conventional response to notrump (Stayman, transfers, Baron, Smolen).
+void ScoreNotrumpContinuation(BidderContext& c);
 
 }  // namespace corvane
