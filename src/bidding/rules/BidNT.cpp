@@ -21,8 +21,9 @@ struct Response {
     int G, I, S;  // game, invitation and slam-try needs
 
     explicit Response(BidderContext& context)
-        : c(context), info(context.NewBidInfo), strain(context.CandidateStrain), level(context.CandidateLevel),
-          jump(context.JumpCount), G(context.GameNeed), I(context.InviteNeed), S(context.SlamTryNeed) {}
+        : c(context), info(context.NewBidInfo), strain(context.CandidateStrain),
+          level(context.CandidateLevel), jump(context.JumpCount), G(context.GameNeed),
+          I(context.InviteNeed), S(context.SlamTryNeed) {}
 
     int Len(int suit) const { return Length(c, suit); }
     int Total() const { return nt::Total(c); }
@@ -37,7 +38,8 @@ struct Response {
         return (Over1NT() || Over2NT()) && (!NotrumpDoubled(c) || StructTicked(c, ":SYSON"));
     }
     bool Interference() const {
-        return terms::HighestBidder(c.Auction) != Partner(c.Bidder) || (NotrumpDoubled(c) && !SystemOn());
+        return terms::HighestBidder(c.Auction) != Partner(c.Bidder) ||
+               (NotrumpDoubled(c) && !SystemOn());
     }
     bool Precision() const {
         return c.OurMeanings.Contains(meaning::PrecisionOneClub) && c.OurMeanings.Contains(152);
@@ -103,7 +105,8 @@ void ScoreClubTransfer2NT(Response& r) {
     const int shape = c.BidderHand().ShapeCode;
     if (c.PartnershipMax >= 27 && (shape == 4441 || shape == 5440) && majors != 9) {
         c.Score = 10;
-    } else if ((!NotrumpDoubled(c) || !CardTicked(c, "XX2C")) && r.Len(Clubs) > 5 && c.PartnershipMax <= 25 &&
+    } else if ((!NotrumpDoubled(c) || !CardTicked(c, "XX2C")) && r.Len(Clubs) > 5 &&
+               c.PartnershipMax <= 25 &&
                (r.WeakNotrump() || (r.Total() < r.I && r.Total() > r.I - 3))) {
         c.Score = 10;
     } else {
@@ -118,9 +121,10 @@ void ScoreNotrumpCandidate(Response& r) {
         return;
     }
     const bool twoNT = c.CandidateCall == BidCode(2, NoTrump);
-    if (twoNT && Struct(c, ":1N2N", "3C") && !c.Players[c.Bidder].Meanings.Contains(meaning::PrecisionOneClub)) {
+    if (twoNT && Struct(c, ":1N2N", "3C") &&
+        !c.Players[c.Bidder].Meanings.Contains(meaning::PrecisionOneClub)) {
         ScoreClubTransfer2NT(r);
-    } else if (twoNT && Struct(c, ":1N2S", "3C") && r.SystemOn()) {
+    } else if (twoNT && Struct(c, ":1N2S", "EITHER") && r.SystemOn()) {
         ScoreMinorTransfer(r);
     } else {
         ScoreNotrumpRaise(r);
@@ -165,7 +169,9 @@ int StaymanBaseScore(Response& r, bool puppetTwo) {
     if (fourCardMajor) return 100;
     if (r.Pmin() >= 14 || !terms::PartnerOpened(c) || total >= 7) {
         if (!TransfersOn(c) && fiveCardMajor && invitational) return 10;
-        return (total + r.Pmin() == 23 || total + r.Pmin() == 24) && hand.Balanced ? 10 : score::RuledOut;
+        return (total + r.Pmin() == 23 || total + r.Pmin() == 24) && hand.Balanced
+                   ? 10
+                   : score::RuledOut;
     }
     // A weak hand opposite a weak notrump: out of 1NT into a major or diamonds.
     if (r.Len(Spades) >= 3 && r.Len(Hearts) >= 3 && r.Len(Diamonds) >= 5) return 9;
@@ -179,7 +185,8 @@ void ScoreStayman(Response& r) {
         return;
     }
     const bool twoClubs = c.CandidateCall == BidCode(2, Clubs) && r.Over1NT();
-    const bool threeClubs = c.CandidateCall == BidCode(3, Clubs) && (r.Over2NT() || r.PartnerOvercalled2NT());
+    const bool threeClubs =
+        c.CandidateCall == BidCode(3, Clubs) && (r.Over2NT() || r.PartnerOvercalled2NT());
     const bool puppetTwo = threeClubs && CardIs(c, "2N3C", "PUP2");
     bool applies = (twoClubs && (StructTicked(c, ":PUP1") || StructTicked(c, ":STAY"))) ||
                    (threeClubs && (CardIs(c, "2N3C", "STAY") || puppetTwo));
@@ -194,7 +201,8 @@ void ScoreStayman(Response& r) {
 
     const int total = r.Total();
     const int majors = r.Len(Hearts) + r.Len(Spades);
-    if (r.Pmin() >= 14 && r.Len(Clubs) >= 2 && c.BidderHand().HCP < r.I - 2) c.Score = score::RuledOut;
+    if (r.Pmin() >= 14 && r.Len(Clubs) >= 2 && c.BidderHand().HCP < r.I - 2)
+        c.Score = score::RuledOut;
     if (r.level == 3) r.info.MinPts = r.G;
     if (total < r.I - 1 && c.PartnerMax < 16) {
         if (majors <= 6 || (majors == 7 && r.Len(Diamonds) <= 4)) c.Score = score::RuledOut;
@@ -238,7 +246,8 @@ void ScoreBaronSuit(Response& r) {
         c.Score = 110;
     } else {
         c.MeaningCode = meaning::Natural;
-        const bool partnerSuit = terms::PartnerLength(c, r.strain) >= 4 || !IsSuit(terms::PartnerSuit(c));
+        const bool partnerSuit =
+            terms::PartnerLength(c, r.strain) >= 4 || !IsSuit(terms::PartnerSuit(c));
         r.info.MinLen[At(r.strain)] = partnerSuit ? 5 : r.jump + 4;
         c.Score = r.jump > 0 ? score::RuledOut : r.Len(r.strain) == 4 ? 40 - r.strain : 49;
     }
@@ -277,7 +286,9 @@ void ScoreJacobyTransfer(Response& r) {
         r.info.MinLen[At(target)] = 4;
         if (r.Len(target) <= 4) {
             const int shape = c.BidderHand().ShapeCode / 100;
-            c.Score = r.Total() >= r.I && r.Total() < r.G && (shape == 54 || shape == 64) ? 125 : score::RuledOut;
+            c.Score = r.Total() >= r.I && r.Total() < r.G && (shape == 54 || shape == 64)
+                          ? 125
+                          : score::RuledOut;
         }
     }
     if (StructTicked(c, ":WALS") && r.strain == Hearts) {
@@ -330,7 +341,8 @@ void ScoreTwoLevelResponse(Response& r) {
         ScoreStayman(r);
     } else if (IsJacobyTransfer(r)) {
         ScoreJacobyTransfer(r);
-    } else if (c.CandidateCall == BidCode(2, Diamonds) && r.Over1NT() && Struct(c, ":1N2D", "CART")) {
+    } else if (c.CandidateCall == BidCode(2, Diamonds) && r.Over1NT() &&
+               Struct(c, ":1N2D", "CART")) {
         c.MeaningCode = meaning::Stayman;
         c.ExplanationNumber = 11;
         SetPoints(c, std::max(0, r.G - 1), MostPoints);
@@ -346,7 +358,8 @@ void ScoreTwoLevelResponse(Response& r) {
     }
 }
 
-// ---- Jumps and the four level -------------------------------------------------------------------
+// ---- Three-level jumps and the four level
+// -------------------------------------------------------------------
 
 void ScoreJumpResponse(Response& r) {
     BidderContext& c = r.c;
@@ -355,11 +368,6 @@ void ScoreJumpResponse(Response& r) {
                               (r.strain == Spades && Struct(c, ":1N2H", "JACS"));
     const int length = IsMinor(r.strain) || transferSuit ? 6 : r.jump + 5;
     r.info.MinLen[At(r.strain)] = length;
-    if (r.level != 3) {
-        SetPointsForLevel(c, r.level);
-        r.info.MaxPts = r.info.MinPts + 3;
-        return;
-    }
     static constexpr std::array<std::string_view, 4> keys{"ON3C", "ON3D", "ON3H", "ON3S"};
     const std::string& style = c.Cards->CurrentCard().Value(keys[At(r.strain)]);
     const Holding h = terms::MyHolding(c, r.strain);
@@ -387,7 +395,8 @@ void ScoreJumpResponse(Response& r) {
 void ScoreFourLevelResponse(Response& r) {
     BidderContext& c = r.c;
     const bool undoubledOrOn = !NotrumpDoubled(c) || r.SystemOn();
-    const bool texas = (r.Over1NT() && StructTicked(c, ":TEX1")) || (r.Over2NT() && CardTicked(c, "TEX2"));
+    const bool texas =
+        (r.Over1NT() && StructTicked(c, ":TEX1")) || (r.Over2NT() && CardTicked(c, "TEX2"));
     if (c.CandidateCall == BidCode(4, Clubs) && c.Cards->UsesGerber()) {
         c.MeaningCode = meaning::AceAsk;
         r.info.MinPts = std::max(0, 33 - r.Pmin());
@@ -456,8 +465,10 @@ int LebensohlRelayScore(Response& r, const Lebensohl& l) {
     if (OpponentHasShownSuit(c, longSuit) && longest >= 5) return score::RuledOut;
     if (total < r.I) {
         // Weak: to play in a suit that needs the three level.
-        const bool suitOK = longest >= 5 && (longest > 5 || SuitHCP(terms::MyHolding(c, longSuit)) >= 3);
-        const bool ok = l.theirs >= longSuit && suitOK && !(longSuit == Diamonds && l.theirs == Clubs) &&
+        const bool suitOK =
+            longest >= 5 && (longest > 5 || SuitHCP(terms::MyHolding(c, longSuit)) >= 3);
+        const bool ok = l.theirs >= longSuit && suitOK &&
+                        !(longSuit == Diamonds && l.theirs == Clubs) &&
                         c.PartnershipMin + longest >= 25;
         return ok ? 5 : score::RuledOut;
     }
@@ -521,7 +532,8 @@ bool LebensohlApplies(const Response& r) {
     return rho != NoSuit && (rho != Clubs || c.ShownBy(RHO(c.Bidder)).MinLen[Clubs] >= 4);
 }
 
-// ---- After an opponent has come in without Lebensohl ---------------------------------------------
+// ---- After an opponent has come in without Lebensohl
+// ---------------------------------------------
 
 void ScoreAfterInterference(Response& r) {
     BidderContext& c = r.c;
@@ -555,7 +567,8 @@ void ScoreNotrumpResponse(BidderContext& c) {
     if (!IsBid(c.CandidateCall)) return;
     Response r(c);
     const bool suit = IsSuit(r.strain);
-    if (c.PartnerLastMeaning == meaning::OneNTNatural && CardIs(c, "BAL1N", "NAT") && suit && r.jump < 2) {
+    if (c.PartnerLastMeaning == meaning::OneNTNatural && CardIs(c, "BAL1N", "NAT") && suit &&
+        r.jump < 2) {
         ScoreNaturalSignOff(r);
         return;
     }
@@ -585,18 +598,25 @@ void ScoreNotrumpResponse(BidderContext& c) {
     }
     // Over 3NT the system is off, but game is bid and four-level calls keep their meaning.
     if (!r.SystemOn() && c.PartnerLastCall != BidCode(3, NoTrump)) return;
-    if (r.BaronAuction() && !r.Precision() && r.level <= 4 && r.strain != Hearts && r.strain != Spades) {
+    const bool baronCall =
+        c.CandidateCall == BidCode(3, Clubs) || c.CandidateCall == BidCode(4, Clubs) ||
+        c.CandidateCall == BidCode(4, Diamonds) || (r.level == 3 && !IsJacobyTransfer(r));
+    if (r.BaronAuction() && !r.Precision() && baronCall) {
         ScoreBaronSuit(r);
     } else if (r.level == 4) {
         ScoreFourLevelResponse(r);
-    } else if (r.level < 4 && r.Precision() && (r.jump > 0 || (c.CandidateCall != BidCode(2, Diamonds) &&
-                                                               c.CandidateCall != BidCode(2, Hearts)))) {
-        ScorePrecisionResponse(r);
-    } else if (r.jump > 0) {
-        ScoreJumpResponse(r);
     } else if (r.level < 4) {
-        ScoreTwoLevelResponse(r);
+        const bool transferCall =
+            c.CandidateCall == BidCode(2, Diamonds) || c.CandidateCall == BidCode(2, Hearts);
+        if (r.Precision() && (r.jump > 0 || !transferCall)) {
+            ScorePrecisionResponse(r);
+        } else if (r.jump > 0) {
+            ScoreJumpResponse(r);
+        } else {
+            ScoreTwoLevelResponse(r);
+        }
     }
+    // Suit bids above game stay unscored: slam is reached through the asks and transfers.
 }
 
 }  // namespace corvane

@@ -115,7 +115,8 @@ void ScoreStaymanAnswer(BidderContext& c) {
     }
     if (IsMajor(s)) {
         info.MinLen[At(s)] = OpponentHasShownSuit(c, s) ? 5 : 4;
-        if (c.CandidateCall == BidCode(2, Spades) && !OpponentHasShownSuit(c, Hearts)) info.MaxLen[Hearts] = 3;
+        if (c.CandidateCall == BidCode(2, Spades) && !OpponentHasShownSuit(c, Hearts))
+            info.MaxLen[Hearts] = 3;
         return;
     }
     // The denial: no four-card major.
@@ -164,8 +165,9 @@ void ScoreMinorTransferAnswer(BidderContext& c) {
         c.MeaningCode = meaning::Raise;
         c.NewBidInfo.FitSuit = static_cast<std::uint8_t>(c.CandidateStrain);
         const MeaningSet& mine = c.Players[c.Bidder].Meanings;
-        const bool expected = (c.CandidateCall == BidCode(3, Clubs) && mine.Contains(meaning::OneNTOpening)) ||
-                              (c.CandidateCall == BidCode(4, Clubs) && mine.Contains(meaning::TwoNTOpening));
+        const bool expected =
+            (c.CandidateCall == BidCode(3, Clubs) && mine.Contains(meaning::OneNTOpening)) ||
+            (c.CandidateCall == BidCode(4, Clubs) && mine.Contains(meaning::TwoNTOpening));
         c.Score = expected ? 100 : score::RuledOut;
     } else if (Struct(c, ":1N2S", "EITHER")) {
         c.MeaningCode = meaning::TransferCompleted;
@@ -214,7 +216,8 @@ void ScoreBaronAnswer(BidderContext& c) {
     // Suits are bid up the line: each one passed over holds three cards at most.
     for (int skipped = Diamonds; skipped <= Spades; ++skipped) {
         const CallCode call = BidCode(3, static_cast<Strain>(skipped));
-        if (call > c.Auction.HighestBid && call < c.CandidateCall) c.NewBidInfo.MaxLen[At(skipped)] = 3;
+        if (call > c.Auction.HighestBid && call < c.CandidateCall)
+            c.NewBidInfo.MaxLen[At(skipped)] = 3;
     }
 }
 
@@ -244,23 +247,36 @@ void ScoreNotrumpContinuation(BidderContext& c) {
     case meaning::Stayman:
         if (IsBid(c.CandidateCall)) ScoreStaymanAnswer(c);
         break;
-    case meaning::JacobyTransfer: ScoreTransferCompletion(c); break;
-    case meaning::MinorTransfer: ScoreMinorTransferAnswer(c); break;
-    case meaning::MinorStayman: ScoreMinorStaymanAnswer(c); break;
+    case meaning::JacobyTransfer:
+        ScoreTransferCompletion(c);
+        break;
+    case meaning::MinorTransfer:
+        ScoreMinorTransferAnswer(c);
+        break;
+    case meaning::MinorStayman:
+        ScoreMinorStaymanAnswer(c);
+        break;
     case meaning::ClubTransfer2NT:
         if (c.CandidateCall == BidCode(3, Clubs)) {
             c.MeaningCode = meaning::ClubTransferCompleted;
             c.Score = 100;
         }
         break;
-    case meaning::Baron: ScoreBaronAnswer(c); break;
-    case meaning::Smolen: ScoreAfterSmolen(c); break;
-    case meaning::StaymanAnswer: ScoreAfterStaymanAnswer(c); break;
+    case meaning::Baron:
+        ScoreBaronAnswer(c);
+        break;
+    case meaning::Smolen:
+        ScoreAfterSmolen(c);
+        break;
+    case meaning::StaymanAnswer:
+        ScoreAfterStaymanAnswer(c);
+        break;
     case meaning::TransferSuperAccept:
     case meaning::TransferCompleted:
         if (c.OwnLastMeaning == meaning::JacobyTransfer) ScoreAfterTransfer(c);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 using namespace nt;
 
-int Pmin(const BidderContext& c) { return c.PartnerMin; }
+int Pmin(const BidderContext& c) {
+    return c.PartnerMin;
+}
 
 // A level's point range after the Stayman answer.
 void SetStaymanRebidPoints(BidderContext& c, bool forcingStayman) {
@@ -139,7 +141,8 @@ void ScoreMajorAfterAnswer(BidderContext& c, int answer) {
 void ScoreMinorAfterAnswer(BidderContext& c) {
     const int s = c.CandidateStrain;
     TBidInfo& info = c.NewBidInfo;
-    const bool forcingMinor = (s == Clubs && Struct(c, ":1N3C", "F")) || (s == Diamonds && Struct(c, ":1N3D", "F"));
+    const bool forcingMinor =
+        (s == Clubs && Struct(c, ":1N3C", "F")) || (s == Diamonds && Struct(c, ":1N3D", "F"));
     if (forcingMinor) {
         c.MeaningCode = meaning::WeakNewSuit;
         info.MinLen[At(s)] = c.JumpCount + 6;
@@ -184,7 +187,8 @@ void ScoreAfterStaymanAnswer(BidderContext& c) {
         c.Score = 20;
     } else if (IsMajor(s) && answer == Diamonds && puppet) {
         ScorePuppetMajor(c);
-    } else if (IsMajor(s) && answer == Diamonds && StructTicked(c, ":SMOL1") && c.CandidateLevel < 4) {
+    } else if (IsMajor(s) && answer == Diamonds && StructTicked(c, ":SMOL1") &&
+               c.CandidateLevel < 4) {
         c.MeaningCode = meaning::Smolen;
         c.ExplanationNumber = 9;
         SetLength(c, s, 4, 4);
@@ -195,8 +199,10 @@ void ScoreAfterStaymanAnswer(BidderContext& c) {
     } else {
         ScoreMinorAfterAnswer(c);
     }
-    const int fitGame = terms::GameLevelOf(IsSuit(c.NewBidInfo.FitSuit) ? c.NewBidInfo.FitSuit : NoTrump);
-    if (c.CandidateLevel < fitGame && std::max(shownMinBefore, c.NewBidInfo.MinPts) + Pmin(c) > 28) {
+    const int fitGame =
+        terms::GameLevelOf(IsSuit(c.NewBidInfo.FitSuit) ? c.NewBidInfo.FitSuit : NoTrump);
+    if (c.CandidateLevel < fitGame &&
+        std::max(shownMinBefore, c.NewBidInfo.MinPts) + Pmin(c) > 28) {
         c.NewBidInfo.MaxPts = MostPoints;
     }
 }
@@ -209,12 +215,23 @@ namespace {
 void SetTransferLevelPoints(BidderContext& c, int threeLevelMin) {
     const int G = c.GameNeed, S = c.SlamTryNeed;
     switch (c.CandidateLevel) {
-    case 3: SetPoints(c, std::max(0, threeLevelMin), std::max(0, G - 1)); break;
-    case 4: SetPoints(c, G, std::max(G, S - 1)); break;
-    case 5: SetPoints(c, S, std::max(S, 32 - Pmin(c))); break;
-    case 6: SetPoints(c, 33 - Pmin(c), 36 - Pmin(c)); break;
-    case 7: SetPoints(c, 37 - Pmin(c), MostPoints); break;
-    default: break;
+    case 3:
+        SetPoints(c, std::max(0, threeLevelMin), std::max(0, G - 1));
+        break;
+    case 4:
+        SetPoints(c, G, std::max(G, S - 1));
+        break;
+    case 5:
+        SetPoints(c, S, std::max(S, 32 - Pmin(c)));
+        break;
+    case 6:
+        SetPoints(c, 33 - Pmin(c), 36 - Pmin(c));
+        break;
+    case 7:
+        SetPoints(c, 37 - Pmin(c), MostPoints);
+        break;
+    default:
+        break;
     }
 }
 
@@ -240,11 +257,20 @@ void ScoreNewSuitAfterTransfer(BidderContext& c, int t) {
     const int steps = terms::CallDistance(c.Auction.HighestBid, c.CandidateCall);
     c.Score = Length(c, s) == 4 ? 10 - steps : 10 * Length(c, s) - 20;
     switch (c.CandidateLevel) {
-    case 4: info.MaxPts = std::min(info.MaxPts, std::max(info.MinPts, 32 - Pmin(c))); break;
-    case 5: SetPoints(c, 32 - Pmin(c), 33 - Pmin(c)); break;
-    case 6: SetPoints(c, 34 - Pmin(c), 35 - Pmin(c)); break;
-    case 7: SetPoints(c, 36 - Pmin(c), MostPoints); break;
-    default: break;
+    case 4:
+        info.MaxPts = std::min(info.MaxPts, std::max(info.MinPts, 32 - Pmin(c)));
+        break;
+    case 5:
+        SetPoints(c, 32 - Pmin(c), 33 - Pmin(c));
+        break;
+    case 6:
+        SetPoints(c, 34 - Pmin(c), 35 - Pmin(c));
+        break;
+    case 7:
+        SetPoints(c, 36 - Pmin(c), MostPoints);
+        break;
+    default:
+        break;
     }
     if (c.CandidateLevel > 4) c.Score = 1;
 }
@@ -260,7 +286,8 @@ void ScoreAfterTransfer(BidderContext& c) {
     const int partnerLength = terms::PartnerLength(c, t);
     const int G = c.GameNeed, I = c.InviteNeed, S = c.SlamTryNeed;
     const bool gerber = c.Cards->UsesGerber();
-    const bool quantitative4NT = gerber && terms::CallDistance(c.Auction.HighestBid, c.CandidateCall) >= 5 &&
+    const bool quantitative4NT = gerber &&
+                                 terms::CallDistance(c.Auction.HighestBid, c.CandidateCall) >= 5 &&
                                  !c.OurMeanings.Contains(meaning::AceAsk);
     const bool fourNT = c.CandidateCall == BidCode(4, NoTrump);
 
@@ -312,8 +339,10 @@ void ScoreAfterTransfer(BidderContext& c) {
         const THands& hand = c.BidderHand();
         const Holding h = terms::MyHolding(c, LongestSuit(hand));
         const int hcp = SuitHCP(h);
-        const bool goodSuit = hcp >= 4 && (hcp != 4 || Holds(h, Jack) || Holds(h, 10)) && (hcp != 5 || Holds(h, 10));
-        c.Score = LongestLength(hand) >= 6 && SecondLength(hand) <= 4 && goodSuit ? 50 : score::RuledOut;
+        const bool goodSuit =
+            hcp >= 4 && (hcp != 4 || Holds(h, Jack) || Holds(h, 10)) && (hcp != 5 || Holds(h, 10));
+        c.Score =
+            LongestLength(hand) >= 6 && SecondLength(hand) <= 4 && goodSuit ? 50 : score::RuledOut;
     } else {
         ScoreNewSuitAfterTransfer(c, t);
     }

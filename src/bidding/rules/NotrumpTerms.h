@@ -20,17 +20,29 @@ using terms::IsSuit;
 inline bool Struct(const BidderContext& c, std::string_view suffix, std::string_view value) {
     return c.Cards->CardStructEquals(suffix, value);
 }
-inline bool StructTicked(const BidderContext& c, std::string_view suffix) { return Struct(c, suffix, Ticked); }
+inline bool StructTicked(const BidderContext& c, std::string_view suffix) {
+    return Struct(c, suffix, Ticked);
+}
 inline bool CardIs(const BidderContext& c, std::string_view key, std::string_view value) {
     return c.Cards->CardEquals(key, value);
 }
-inline bool CardTicked(const BidderContext& c, std::string_view key) { return c.Cards->CardTicked(key); }
+inline bool CardTicked(const BidderContext& c, std::string_view key) {
+    return c.Cards->CardTicked(key);
+}
 
-inline bool TransfersOn(const BidderContext& c) { return c.Cards->UsesJacobyTransfers(); }
+inline bool TransfersOn(const BidderContext& c) {
+    return c.Cards->UsesJacobyTransfers();
+}
 
-inline int Length(const BidderContext& c, int suit) { return terms::MyLength(c, suit); }
-inline int Total(const BidderContext& c) { return TotalPoints(c.BidderHand()); }
-inline bool FourCardMajor(const BidderContext& c) { return Length(c, Hearts) == 4 || Length(c, Spades) == 4; }
+inline int Length(const BidderContext& c, int suit) {
+    return terms::MyLength(c, suit);
+}
+inline int Total(const BidderContext& c) {
+    return TotalPoints(c.BidderHand());
+}
+inline bool FourCardMajor(const BidderContext& c) {
+    return Length(c, Hearts) == 4 || Length(c, Spades) == 4;
+}
 
 // Score helpers: a rule that has ruled a candidate out is not revived by a later adjustment.
 inline void ScoreIfAlive(BidderContext& c, int v) {

@@ -9,9 +9,11 @@ namespace {
 // The later-round family hands the notrump sequences to their own rule; it is built elsewhere,
 // so the tests route them directly.
 class NotrumpContinuation : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     NotrumpContinuation() : f(GetParam()) {
-        f.c.Rules.ScoreSpecialContinuation = [](BidderContext& c) { RunRule(c.Rules.ScoreNotrumpContinuation, c); };
+        f.c.Rules.ScoreSpecialContinuation = [](BidderContext& c) {
+            RunRule(c.Rules.ScoreNotrumpContinuation, c);
+        };
     }
     void Set(const char* key, const char* value) { f.c.Cards->Card(1).Set(key, value); }
     // North opened 1NT (or 2NT); the calls are given up to the seat's turn.
@@ -39,7 +41,8 @@ TEST_P(NotrumpContinuation, OpenerAnswersStayman) {
 TEST_P(NotrumpContinuation, PuppetAnswersComeFromTheDefinitions) {
     Set("M:PUP1", "X");
     const std::string folder = CORVANE_SOURCE_DIR "/data/";
-    const DefinitionFiles files = DefinitionFiles::ReadOnly(folder, folder + std::string(SectionOrderFileName));
+    const DefinitionFiles files =
+        DefinitionFiles::ReadOnly(folder, folder + std::string(SectionOrderFileName));
     DefinitionDatabases databases;
     BuildDefinitionDatabases(files, f.data.Cards, databases);
     f.c.Databases = &databases;
@@ -114,7 +117,7 @@ TEST_P(NotrumpContinuation, ResponderAfterTheStaymanAnswer) {
     EXPECT_EQ(f.c.NewBidInfo.MaxLen[Hearts], 3);
     EXPECT_EQ(f.c.NewBidInfo.MinPts, f.c.InviteNeed);
     // The fit found: raise to game.
-    Auction(South, "S:AQ72 H:KJ98 D:KT98 C:4", {"1N", "P", "2C", "P", "2H", "P"});
+    Auction(South, "S:A872 H:KJ98 D:KT98 C:4", {"1N", "P", "2C", "P", "2H", "P"});
     EXPECT_EQ(f.RuleScore("4H"), 20);
     EXPECT_EQ(f.c.MeaningCode, meaning::Raise);
     EXPECT_EQ(f.ChooseText(), "4H");
@@ -159,7 +162,8 @@ TEST_P(NotrumpContinuation, ResponderAfterACompletedTransfer) {
     EXPECT_EQ(f.c.MeaningCode, meaning::TwoSuiter);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCards, NotrumpContinuation, ::testing::Values("Std American.cc", "Two over One.cc"));
+INSTANTIATE_TEST_SUITE_P(BothCards, NotrumpContinuation,
+                         ::testing::Values("Std American.cc", "Two over One.cc"));
 
 }  // namespace
 }  // namespace corvane::test

@@ -77,12 +77,14 @@ TEST(NotrumpResponse, CardVariantsOfTheTwoLevel) {
     EXPECT_EQ(f.c.NewBidInfo.MaxPts, f.c.GameNeed - 1);
     EXPECT_EQ(f.c.ExplanationNumber, 50);
 
-    // The 2NT club transfer replaces the raise.
+    // The 2NT club transfer replaces the raise; a three-suiter with game values uses it too.
     SetMain(f, "1N2D", "JACH");
     SetMain(f, "1N2N", "3C");
-    OverOneNT(f, "S:4 H:T9 D:J98 C:QT98765");
+    OverOneNT(f, "S:KQ98 H:A987 D:KJ87 C:2");
     EXPECT_EQ(f.RuleScore("2N"), 10);
     EXPECT_EQ(f.c.MeaningCode, meaning::ClubTransfer2NT);
+    OverOneNT(f, "S:KQ98 H:A987 D:KJ8 C:72");
+    EXPECT_LE(f.RuleScore("2N"), score::RuledOut);
 
     // Minor-suit Stayman with both minors.
     SetMain(f, "1N2S", "MSS");
@@ -93,7 +95,7 @@ TEST(NotrumpResponse, CardVariantsOfTheTwoLevel) {
     EXPECT_LE(f.RuleScore("2S"), score::RuledOut);  // no slam interest opposite a strong notrump
 }
 
-TEST(NotrumpResponse, PuppetStayman) {
+TEST(NotrumpResponse, PuppetAndBaronOverTwoNT) {
     BidderFixture f;
     SetMain(f, "PUP1", "X");
     OverOneNT(f, "S:AQ7 H:K98 D:KT98 C:432");
@@ -106,6 +108,18 @@ TEST(NotrumpResponse, PuppetStayman) {
     EXPECT_EQ(f.RuleScore("3C"), 200);
     EXPECT_EQ(f.c.ExplanationNumber, 149);
     EXPECT_EQ(f.c.NewBidInfo.MinPts, f.c.GameNeed);
+    // Baron asks for four-card suits; 4D shows both minors; transfers stay transfers.
+    f.c.Cards->Card(Side(South)).Set("2N3C", "BARON");
+    f.Deal(South, "S:Q972 H:K982 D:KT9 C:43", North);
+    f.Calls({"2N", "P"});
+    EXPECT_EQ(f.RuleScore("3C"), 100);
+    EXPECT_EQ(f.c.MeaningCode, meaning::Baron);
+    EXPECT_EQ(f.RuleScore("4D"), 110);
+    f.RuleScore("3D");
+    EXPECT_EQ(f.c.MeaningCode, meaning::JacobyTransfer);
+    f.Deal(South, "S:Q97 H:K98 D:KT92 C:432", North);
+    f.Calls({"2N", "P"});
+    EXPECT_LE(f.RuleScore("3C"), score::RuledOut);
 }
 
 TEST(NotrumpResponse, JumpsTexasAndGerber) {
@@ -152,7 +166,8 @@ TEST(NotrumpResponse, WeakThreeLevelJumpNeedsSevenCards) {
 void AfterOvercall(BidderFixture& f, const std::string& hand) {
     f.c.Rules.ScoreOvercall = [](BidderContext& c) {
         c.MeaningCode = meaning::Overcall;
-        if (c.CandidateStrain <= Spades) c.NewBidInfo.MinLen[static_cast<size_t>(c.CandidateStrain)] = 5;
+        if (c.CandidateStrain <= Spades)
+            c.NewBidInfo.MinLen[static_cast<size_t>(c.CandidateStrain)] = 5;
     };
     f.Deal(South, hand, North);
     f.Calls({"1N", "2H"});
@@ -167,7 +182,7 @@ TEST(NotrumpResponse, LebensohlAfterAnOvercall) {
         EXPECT_EQ(f.RuleScore("2S"), 26);
         EXPECT_EQ(f.c.MeaningCode, meaning::SignOff);
         // Long clubs go through the relay.
-        AfterOvercall(f, "S:9 H:98 D:T98 C:KQT987");
+        AfterOvercall(f, "S:9 H:98 D:T986 C:KQT987");
         EXPECT_EQ(f.RuleScore("2N"), 5);
         EXPECT_EQ(f.c.MeaningCode, meaning::Lebensohl);
         // Fast denies: a direct 3NT has no heart stopper.
@@ -209,7 +224,7 @@ TEST(NotrumpResponse, InterferenceWithoutLebensohl) {
 
 // West opens 1D and North overcalls 1NT; the overcall family hands South's answer over.
 class OneNTOvercall : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         f.c.Rules.ScoreOvercall = [](BidderContext& c) {
             if (c.CandidateCall != BidCode(1, NoTrump)) return;
@@ -236,10 +251,10 @@ TEST_F(OneNTOvercall, SuitsAreNaturalAndTheStructureDecidesTwoNT) {
     EXPECT_EQ(f.RuleScore("3S"), -50);
     // The direct seat's structure plays 2NT as a club transfer, the balancing seat's as a raise.
     f.c.Cards->Card(Side(South)).Set("D:1N2N", "3C");
-    Answer("S:4 H:T9 D:T98 C:QT98765", 'D');
+    Answer("S:KQ98 H:A987 D:KJ87 C:2", 'D');
     f.RuleScore("2N");
     EXPECT_EQ(f.c.MeaningCode, meaning::ClubTransfer2NT);
-    Answer("S:4 H:T9 D:T98 C:QT98765", 'B');
+    Answer("S:KQ98 H:A987 D:KJ87 C:2", 'B');
     f.RuleScore("2N");
     EXPECT_EQ(f.c.MeaningCode, meaning::NaturalNotrump);
 }
