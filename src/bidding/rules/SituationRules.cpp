@@ -8,6 +8,8 @@ SituationRules BuiltInRules() {
     rules.ScoreOpening = ScoreOpening;
     rules.ScoreSuitResponse = ScoreSuitResponse;
     rules.ScoreCueBid = ScoreCueBid;
+    rules.ScoreNotrumpResponse = ScoreNotrumpResponse;
+    rules.ScoreNotrumpContinuation = ScoreNotrumpContinuation;
     return rules;
 }
 

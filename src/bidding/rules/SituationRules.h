@@ -14,5 +14,9 @@ void ScorePass(BidderContext& c);
 void ScoreSuitResponse(BidderContext& c);
 // A bid in a suit an opponent has shown: a raise, a splinter, an ask or a stopper cue by the card.
 void ScoreCueBid(BidderContext& c);
+// Responder's first call over partner's notrump opening or natural 1NT overcall.
+void ScoreNotrumpResponse(BidderContext& c);
+// The calls after a conventional response to notrump (Stayman, transfers, Baron, Smolen).
+void ScoreNotrumpContinuation(BidderContext& c);
 
 }  // namespace corvane
