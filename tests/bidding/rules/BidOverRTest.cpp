@@ -147,3 +147,31 @@ TEST(DefenceToOneNotrump, EachDefenceTheCardSelects) {
 
 }  // namespace
 }  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+TEST(Crash, TwoSuitersOverAStrongClub) {
+    BidderFixture f;
+    const auto overStrongClub = [&f](const char* hand) {
+        f.Deal(South, hand, East);
+        f.c.Cards->Card(2).Set("GENS", "PREC");
+        f.c.Cards->Card(1).Set("CRASH", Ticked);
+        f.Calls({"1C"});
+    };
+    overStrongClub("S:KQ984 H:AJ854 D:32 C:2");
+    ASSERT_EQ(f.c.Players[East].LastMeaning, meaning::PrecisionOneClub);
+    // The cheapest bid: both majors (same colour).
+    EXPECT_EQ(f.RuleScore("1D"), 100);
+    EXPECT_EQ(f.c.MeaningCode, meaning::Crash);
+    EXPECT_EQ(f.c.ExplanationNumber, 132);
+    EXPECT_LE(f.RuleScore("1N"), -100);
+    // Notrump: hearts and clubs (same rank).
+    overStrongClub("S:2 H:AJ854 D:32 C:KQ984");
+    EXPECT_EQ(f.RuleScore("1N"), 100);
+    EXPECT_EQ(f.c.ExplanationNumber, 133);
+    EXPECT_LE(f.RuleScore("1D"), -100);
+}
+
+}  // namespace
+}  // namespace corvane::test
