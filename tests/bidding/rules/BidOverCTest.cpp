@@ -44,6 +44,18 @@ TEST(Overcalls, BalancingOvercall) {
     EXPECT_LT(f.ScoreOf("1S"), 0);
 }
 
+TEST(Overcalls, PassedHandStillOvercalls) {
+    BidderFixture f;
+    // South passed as dealer; after East's fourth-seat 1H a good suit still comes in.
+    f.Deal(South, "S:AQJ84 H:32 D:K54 C:932", South);
+    f.Calls({"P", "P", "P", "1H"});
+    EXPECT_EQ(f.ChooseText(), "1S");
+    // Four cards in their suit after passing: better to defend.
+    f.Deal(South, "S:AQJ84 H:J432 D:K5 C:93", South);
+    f.Calls({"P", "P", "P", "1H"});
+    EXPECT_LE(f.RuleScore("1S"), -100);
+}
+
 TEST(Overcalls, WeakJumpOvercallAndPreempt) {
     for (const char* card : Cards) {
         BidderFixture f(card);
