@@ -10,6 +10,10 @@ SituationRules BuiltInRules() {
     rules.ScoreCueBid = ScoreCueBid;
     rules.ScoreNotrumpResponse = ScoreNotrumpResponse;
     rules.ScoreNotrumpContinuation = ScoreNotrumpContinuation;
+    rules.ScoreOvercall = ScoreOvercall;
+    rules.ScoreDefenceTo1NT = ScoreDefenceTo1NT;
+    rules.ScoreUnusualNotrump = ScoreUnusualNotrump;
+    rules.ScoreAdvance = ScoreAdvance;
     return rules;
 }
 

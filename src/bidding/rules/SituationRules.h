@@ -18,5 +18,14 @@ void ScoreCueBid(BidderContext& c);
 void ScoreNotrumpResponse(BidderContext& c);
 // The calls after a conventional response to notrump (Stayman, transfers, Baron, Smolen).
 void ScoreNotrumpContinuation(BidderContext& c);
+// A bid after the opponents have opened while our side has not acted: overcalls, cue bids,
+// notrump overcalls and CRASH.
+void ScoreOvercall(BidderContext& c);
+// A call over the opponents' 1NT opening by the defence the card plays.
+void ScoreDefenceTo1NT(BidderContext& c);
+// The jump to notrump showing two long suits.
+void ScoreUnusualNotrump(BidderContext& c);
+// A call by the partner of a player who overcalled, doubled for takeout or defended against 1NT.
+void ScoreAdvance(BidderContext& c);
 
 }  // namespace corvane

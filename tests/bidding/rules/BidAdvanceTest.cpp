@@ -1,0 +1,160 @@
+#include "bidding/BidderFixture.h"
+
+#include "bidding/rules/SituationRules.h"
+
+namespace corvane::test {
+namespace {
+
+constexpr const char* Cards[] = {"Std American.cc", "Two over One.cc"};
+
+// West opens, North (partner) acts, East passes: South advances.
+class Advancer : public BidderFixture {
+  public:
+    using BidderFixture::BidderFixture;
+
+    // North's call is taken with the meaning a takeout double has, which the doubles family
+    // gives it once it is built.
+    void AfterTakeoutDouble(const char* hand, const char* opening) {
+        Deal(South, hand, West);
+        Calls({opening});
+        c.Rules.ScoreDouble = [](BidderContext& ctx) {
+            ctx.MeaningCode = meaning::TakeoutDouble;
+            ctx.Score = 100;
+        };
+        Calls({"X", "P"});
+        c.Rules.ScoreDouble = nullptr;
+    }
+    void After(const char* hand, std::initializer_list<const char*> calls) {
+        Deal(South, hand, West);
+        Calls(calls);
+    }
+};
+
+TEST(AdvanceTakeoutDouble, AnswersByStrength) {
+    for (const char* card : Cards) {
+        Advancer f(card);
+        // Weak: the cheapest four-card suit, a major before a minor.
+        f.AfterTakeoutDouble("S:KJ84 H:32 D:Q54 C:J432", "1H");
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::TakeoutDouble) << card;
+        EXPECT_EQ(f.ChooseText(), "1S") << card;
+        f.AfterTakeoutDouble("S:T32 H:432 D:K854 C:J32", "1H");
+        EXPECT_EQ(f.ChooseText(), "2D") << card;
+        // Nine to eleven: the jump.
+        f.AfterTakeoutDouble("S:KJ84 H:32 D:KQ4 C:J432", "1H");
+        EXPECT_EQ(f.ChooseText(), "2S") << card;
+        // Twelve or more without a five-card major: the cue bid.
+        f.AfterTakeoutDouble("S:AQ84 H:32 D:KJ4 C:K432", "1H");
+        EXPECT_EQ(f.ChooseText(), "2H") << card;
+        EXPECT_EQ(f.c.BestMeaning, meaning::AdvanceCueBid) << card;
+        // Game with a five-card major.
+        f.AfterTakeoutDouble("S:AQ984 H:32 D:KJ4 C:K32", "1H");
+        EXPECT_EQ(f.ChooseText(), "4S") << card;
+    }
+}
+
+TEST(AdvanceTakeoutDouble, NotrumpAndThePenaltyPass) {
+    for (const char* card : Cards) {
+        Advancer f(card);
+        // A stopper and no four-card major: 1NT; without the stopper a suit.
+        f.AfterTakeoutDouble("S:Q32 H:KJ4 D:T854 C:J32", "1H");
+        EXPECT_EQ(f.ChooseText(), "1N") << card;
+        f.AfterTakeoutDouble("S:Q32 H:KJ4 D:KT85 C:QJ2", "1H");
+        EXPECT_EQ(f.ChooseText(), "2N") << card;
+        // Long strong clubs: partner's double is left in.
+        f.AfterTakeoutDouble("S:32 H:432 D:K4 C:KQJT95", "1C");
+        EXPECT_EQ(f.ChooseText(), "P") << card;
+        for (const char* call : {"1D", "1H", "1S", "1N", "2C"})
+            EXPECT_LE(f.ScoreOf(call), -100) << call;
+        // A worthless hand still answers: the forced bid.
+        f.AfterTakeoutDouble("S:432 H:5432 D:432 C:432", "1C");
+        EXPECT_EQ(f.ChooseText(), "1H") << card;
+    }
+}
+
+TEST(AdvanceOvercall, RaisesAndNewSuits) {
+    for (const char* card : Cards) {
+        Advancer f(card);
+        f.After("S:K84 H:32 D:Q854 C:J432", {"1H", "1S", "P"});
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::Overcall) << card;
+        EXPECT_EQ(f.ChooseText(), "2S") << card;
+        EXPECT_EQ(f.c.BestMeaning, meaning::Raise) << card;
+        // Limit raise or better: the cue bid.
+        f.After("S:K84 H:32 D:AQ54 C:K432", {"1H", "1S", "P"});
+        EXPECT_EQ(f.ChooseText(), "2H") << card;
+        EXPECT_EQ(f.c.BestMeaning, meaning::AdvanceCueRaise) << card;
+        // Four trumps and little else: the preemptive jump.
+        f.After("S:K843 H:32 D:Q8543 C:32", {"1H", "1S", "P"});
+        EXPECT_EQ(f.ChooseText(), "3S") << card;
+        EXPECT_EQ(f.c.BestMeaning, meaning::AdvancePreemptiveRaise) << card;
+        // No fit, a good suit of our own.
+        f.After("S:3 H:32 D:AKJ854 C:Q432", {"1H", "1S", "P"});
+        EXPECT_EQ(f.ChooseText(), "2D") << card;
+        // No fit, a heart stopper and values: notrump.
+        f.After("S:3 H:KQ4 D:QJ85 C:J5432", {"1H", "1S", "P"});
+        EXPECT_EQ(f.ChooseText(), "1N") << card;
+        // Nothing to say.
+        f.After("S:3 H:9432 D:J854 C:Q543", {"1H", "1S", "P"});
+        EXPECT_EQ(f.ChooseText(), "P") << card;
+    }
+}
+
+TEST(AdvanceTwoSuiter, ChoosesBetweenPartnersSuits) {
+    for (const char* card : Cards) {
+        Advancer f(card);
+        // Michaels over a minor: the longer major.
+        f.After("S:Q32 H:J4 D:K854 C:J432", {"1C", "2C", "P"});
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::Michaels) << card;
+        EXPECT_EQ(f.ChooseText(), "2S") << card;
+        // A fit and a weak hand: game as a sacrifice.
+        f.After("S:Q5432 H:J4 D:854 C:432", {"1C", "2C", "P"});
+        EXPECT_EQ(f.ChooseText(), "4S") << card;
+        // The unusual notrump: the longer minor.
+        f.After("S:KJ32 H:Q43 D:J4 C:8765", {"1H", "2N", "P"});
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::UnusualNotrump) << card;
+        EXPECT_EQ(f.ChooseText(), "3C") << card;
+        // Michaels over a major without support for the other major: 2NT asks for the minor.
+        f.After("S:32 H:Q43 D:KJ54 C:Q876", {"1H", "2H", "P"});
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::Michaels) << card;
+        EXPECT_EQ(f.ChooseText(), "2N") << card;
+        EXPECT_EQ(f.c.BestMeaning, meaning::AdvanceRelay) << card;
+    }
+}
+
+TEST(AdvanceDefenceToOneNotrump, LandyAndDontAnswers) {
+    Advancer sa("Std American.cc");
+    // Landy: equal majors relay with 2D, otherwise the longer major.
+    sa.After("S:Q32 H:J43 D:K854 C:J32", {"1N", "2C", "P"});
+    ASSERT_EQ(sa.c.PartnerLastMeaning, 59);
+    EXPECT_EQ(sa.ChooseText(), "2D");
+    EXPECT_EQ(sa.c.BestMeaning, meaning::AdvanceRelay);
+    sa.After("S:Q432 H:J4 D:K854 C:J32", {"1N", "2C", "P"});
+    EXPECT_EQ(sa.ChooseText(), "2S");
+
+    Advancer two("Two over One.cc");
+    // DONT 2C (clubs and a higher suit): pass with clubs, ask with a shortage.
+    two.After("S:Q432 H:J43 D:K85 C:J32", {"1N", "2C", "P"});
+    ASSERT_EQ(two.c.PartnerLastMeaning, 62);
+    EXPECT_EQ(two.ChooseText(), "P");
+}
+
+TEST(AdvanceNotrumpOvercall, NotrumpStructureFirstThenNatural) {
+    Advancer f;
+    // The notrump family answers where it has a rule.
+    f.After("S:KJ84 H:32 D:Q854 C:K32", {"1H", "1N", "P"});
+    ASSERT_EQ(f.c.PartnerLastMeaning, meaning::OneNTOvercall);
+    f.c.Rules.ScoreNotrumpResponse = [](BidderContext& ctx) {
+        if (ctx.CandidateCall != BidCode(2, Clubs)) return;
+        ctx.MeaningCode = meaning::Stayman;
+        ctx.Score = 100;
+    };
+    EXPECT_EQ(f.ChooseText(), "2C");
+    EXPECT_EQ(f.c.BestMeaning, meaning::Stayman);
+    f.c.Rules.ScoreNotrumpResponse = nullptr;
+    // Without it: an invitation with nine points, a sign-off with a weak long suit.
+    EXPECT_EQ(f.ChooseText(), "2N");
+    f.After("S:QJ8432 H:32 D:854 C:32", {"1H", "1N", "P"});
+    EXPECT_EQ(f.ChooseText(), "2S");
+}
+
+}  // namespace
+}  // namespace corvane::test
