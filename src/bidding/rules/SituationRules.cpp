@@ -6,6 +6,9 @@ SituationRules BuiltInRules() {
     SituationRules rules;
     rules.ScorePass = ScorePass;
     rules.ScoreOpening = ScoreOpening;
+    rules.ScoreSlamAnswer = ScoreSlamAnswer;
+    rules.ScoreAceAsk = ScoreAceAsk;
+    rules.ScoreAskingBid = ScoreAskingBid;
     return rules;
 }
 

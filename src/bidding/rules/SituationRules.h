@@ -10,5 +10,11 @@ namespace corvane {
 void ScoreOpening(BidderContext& c);
 // The pass candidate.
 void ScorePass(BidderContext& c);
+// The ace ask: 4NT, Gerber 4C, and 5NT asking for kings.
+void ScoreAceAsk(BidderContext& c);
+// A new suit above the fit: a control cue bid below game, and the calls after partner's cue bid.
+void ScoreAskingBid(BidderContext& c);
+// Answers to ace, king and queen asks and to a strong 2C; the asker's continuation.
+void ScoreSlamAnswer(BidderContext& c);
 
 }  // namespace corvane
