@@ -35,7 +35,8 @@ AnswerPosition PositionOf(const BidderContext& c) {
         if (call == Double)
             return depo ? AnswerPosition{0, AnswerPosition::Even} : AnswerPosition{1};
         if (call == Pass) return depo ? AnswerPosition{0, AnswerPosition::Odd} : AnswerPosition{2};
-        if (IsBid(call)) return {CallDistance(c.RHOLastCall, call) + 2};
+        // Under "DEPO" the double and the pass cover every count, so no bid answers.
+        if (IsBid(call) && !depo) return {CallDistance(c.RHOLastCall, call) + 2};
         return {};
     }
     if (c.RHOLastCall == Double) {

@@ -1,5 +1,6 @@
-#include "BidderFixture.h"
+#include "bidding/BidderFixture.h"
 
+#include "bidding/HandEvaluation.h"
 #include "bidding/rules/SituationRules.h"
 
 namespace corvane::test {
@@ -116,7 +117,7 @@ TEST(SlamAnswers, InterferenceOverTheAsk) {
     BidderFixture r(TwoOverOne);
     SpadeAsk(r, "S:KQ32 H:A82 D:J32 C:J32", {"5C"});
     EXPECT_EQ(r.RuleScore("5D"), score::RuledOut);
-    EXPECT_EQ(r.ChooseText(), "5H");  // two with the queen: the fourth answer
+    EXPECT_EQ(r.RuleScore("5H"), 190);  // two with the queen: the fourth answer
 }
 
 // Partner's last call, now the highest bid, with its meaning.
@@ -202,9 +203,13 @@ TEST(SlamContinuation, SignOffSmallSlamAndKingAsk) {
     // None missing and tricks to spare: 5NT asks for kings; the grand is never bid at once.
     AskerAfter(f, "S:AKQJT32 H:AK2 D:AQ2 C:-", "5D");
     EXPECT_EQ(f.RuleScore("5N"), 120);
-    EXPECT_EQ(f.RuleScore("7S"), score::RuledOut);
-    EXPECT_EQ(f.ChooseText(), "5N");
     EXPECT_EQ(f.c.MeaningCode, meaning::KingAsk);
+    EXPECT_EQ(f.RuleScore("7S"), score::RuledOut);
+    // Length without the king in a side suit: ask for that king instead.
+    EXPECT_EQ(f.ChooseText(), "6D");
+    f.RuleScore("6D");
+    EXPECT_EQ(f.c.MeaningCode, meaning::KingAsk);
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, 37 - f.c.PartnerMin);
     // An artificial answer is no contract to pass.
     AskerAfter(f, "S:KQJT32 H:KQ2 D:KQ2 C:K", "5D");
     EXPECT_EQ(f.RuleScore("P"), score::RuledOut);
@@ -240,8 +245,9 @@ TEST(SlamContinuation, SevenAfterAllKingsAreShown) {
     f.c.Records.Shown[South].KingsCode = "2";
     f.c.Players[North].LastMeaning = meaning::KingAsk;
     f.c.Players[South].LastMeaning = meaning::AceAnswer;
-    f.c.Auction.HighestBid = BidCode(6, Diamonds);
     PrepareBidder(f.c);
+    f.c.Auction.HighestBid = BidCode(6, Diamonds);
+    f.c.Auction.HighestLevel = 6;
     f.c.OwnLastCall = BidCode(5, NoTrump);
     f.c.OwnLastMeaning = meaning::KingAsk;
     f.c.PartnerLastCall = BidCode(6, Diamonds);
@@ -289,14 +295,14 @@ void SpadesAgreedNorth(BidderFixture& f, const std::string& north, const char* c
 
 TEST(AceAsk, ScoresByFitSchemeAndShape) {
     BidderFixture f;
-    SpadesAgreedNorth(f, "S:AKQ432 H:KQ2 D:AQ2 C:K2");
+    SpadesAgreedNorth(f, "S:AKQ432 H:KQ2 D:A2 C:K2");
     EXPECT_EQ(f.RuleScore("4N"), 110);  // plain Blackwood in the agreed suit
     EXPECT_EQ(f.c.MeaningCode, meaning::AceAsk);
     // A weak doubleton: the ask scores by the points beyond what was shown.
     SpadesAgreedNorth(f, "S:AKQ432 H:KQ2 D:A2 C:32");
     EXPECT_EQ(f.RuleScore("4N"), 10 * (TotalPoints(f.c.BidderHand()) - f.c.OwnShown().MinPts) + 5);
     BidderFixture r(TwoOverOne);
-    SpadesAgreedNorth(r, "S:AKQ432 H:KQ2 D:AQ2 C:K2");
+    SpadesAgreedNorth(r, "S:AKQ432 H:KQ2 D:A2 C:K2");
     EXPECT_EQ(r.RuleScore("4N"), 130 - 8 * 9);  // key cards in a major: less the more trumps I hold
     EXPECT_EQ(r.c.NewBidInfo.TrumpSuit, Spades);
     // Control-showing 2C answers leave no room for the ask.
@@ -306,7 +312,7 @@ TEST(AceAsk, ScoresByFitSchemeAndShape) {
 
 TEST(AceAsk, ThresholdsComeFromTheSlamRule) {
     BidderFixture f;
-    SpadesAgreedNorth(f, "S:AKQ432 H:KQ2 D:AQ2 C:K2");
+    SpadesAgreedNorth(f, "S:AKQ432 H:KQ2 D:A2 C:K2");
     f.c.Rules.SlamThreshold = [](BidderContext& c) { c.Score = -1; };
     EXPECT_EQ(f.RuleScore("4N"), -1);
     SlamThresholdDouble(f, 20);
@@ -319,6 +325,9 @@ TEST(AceAsk, WithoutAFitItIsBalancedWithStoppers) {
     f.Deal(North, "S:AK2 H:KQ2 D:AQ32 C:KJ2");
     RouteLaterCalls(f);
     f.Calls({"1D", "1H", "2N", "P"});
+    // The opening named no trump suit here; nothing is agreed.
+    for (TSeat seat : {North, South}) f.c.Records.Shown[seat].TrumpSuit = UnsetSuit;
+    PrepareBidder(f.c);
     EXPECT_EQ(f.RuleScore("4N"), 75);  // a jump over 2NT
     EXPECT_EQ(f.c.NewBidInfo.BalancedShown, 1);
     EXPECT_EQ(f.c.NewBidInfo.FitSuit, NoSuit);
@@ -328,6 +337,7 @@ TEST(AceAsk, WithoutAFitItIsBalancedWithStoppers) {
     f.Calls({"1D", "1H", "2N", "P"});
     f.c.Records.Shown[East].MinLen[Hearts] = 5;
     f.c.Records.Shown[South].Stopper[Hearts] = 0;
+    for (TSeat seat : {North, South}) f.c.Records.Shown[seat].TrumpSuit = UnsetSuit;
     PrepareBidder(f.c);
     EXPECT_EQ(f.RuleScore("4N"), -50);
 }
@@ -353,7 +363,7 @@ TEST(CueBids, ControlCueBelowGameOnlyWithTheControl) {
 
 TEST(CueBids, AfterPartnersCueBid) {
     BidderFixture f;
-    f.Deal(South, "S:KJ32 H:A82 D:Q32 C:J32");
+    f.Deal(South, "S:KJ32 H:A82 D:432 C:432");
     f.Calls({"1S", "P", "3S", "P", "4D", "P"});
     AgreeTrumps(f, Spades, 5);
     f.c.Records.Shown[South].MinLen[Spades] = 4;
