@@ -95,7 +95,7 @@ void ScoreAceAsk(BidderContext& c) {
     RunRule(c.Rules.SlamThreshold, c);
     if (c.Score < 0) return;
 
-    int fit = AgreedSuit(c);
+    const int fit = AgreedSuit(c);
     // The answer counts key cards in the suit the ask is about.
     if (IsSuit(fit) && !IsSuit(info.TrumpSuit)) info.TrumpSuit = static_cast<std::uint8_t>(fit);
     const double losers = LosingTrickTotal(hand) + ExpectedPartnerLosers(c);
@@ -119,6 +119,7 @@ void ScoreAceAsk(BidderContext& c) {
     } else if (WeakDoubleton(c) != NoSuit || HasVoid(hand)) {
         // A weak doubleton or a void: the count of aces may not be what matters.
         if (LosingTrickTotal(hand) >= info.MaxLosers || info.MaxLosers >= 9) {
+            // After partner's strong 2C (or relay answer 169) the slam is near: ask with two aces.
             const MeaningSet& partnerMeanings = c.Players[Partner(c.Bidder)].Meanings;
             if ((partnerMeanings.Contains(169) ||
                  partnerMeanings.Contains(meaning::StrongTwoClubs)) &&
@@ -169,6 +170,7 @@ void ScoreAceAsk(BidderContext& c) {
             c.Score = score::RuledOut;
         }
     }
+    // Partners who answer 2C by controls find them by cue bids, not by asking for aces.
     if (c.Card().CardEquals("2CR", "CTLS")) c.Score = score::RuledOut;
 }
 
