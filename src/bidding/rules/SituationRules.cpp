@@ -14,6 +14,9 @@ SituationRules BuiltInRules() {
     rules.ScoreDefenceTo1NT = ScoreDefenceTo1NT;
     rules.ScoreUnusualNotrump = ScoreUnusualNotrump;
     rules.ScoreAdvance = ScoreAdvance;
+    rules.ScoreSlamAnswer = ScoreSlamAnswer;
+    rules.ScoreAceAsk = ScoreAceAsk;
+    rules.ScoreAskingBid = ScoreAskingBid;
     return rules;
 }
 

@@ -27,5 +27,11 @@ void ScoreDefenceTo1NT(BidderContext& c);
 void ScoreUnusualNotrump(BidderContext& c);
 // A call by the partner of a player who overcalled, doubled for takeout or defended against 1NT.
 void ScoreAdvance(BidderContext& c);
+// The ace ask: 4NT, Gerber 4C, and 5NT asking for kings.
+void ScoreAceAsk(BidderContext& c);
+// A new suit above the fit: a control cue bid below game, and the calls after partner's cue bid.
+void ScoreAskingBid(BidderContext& c);
+// Answers to ace, king and queen asks and to a strong 2C; the asker's continuation.
+void ScoreSlamAnswer(BidderContext& c);
 
 }  // namespace corvane

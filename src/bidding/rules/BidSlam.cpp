@@ -1,0 +1,517 @@
+// Slam bidding: the ace ask (4NT, Gerber 4C) that other families hand their candidates to, the
+// control cue bid below game once a fit is agreed, and the asker's continuation after partner's
+// answer (the trump-queen ask, the king asks, sign-off, small and grand slam). The answers to
+// asks and to a strong 2C live in BidSlamAnswer.cpp; ScoreSlamAnswer routes to both.
+#include "bidding/rules/SituationRules.h"
+
+#include "bidding/HandEvaluation.h"
+#include "bidding/SuitEvaluation.h"
+#include "bidding/rules/SlamAnswers.h"
+
+namespace corvane {
+
+using namespace terms;
+using namespace slam;
+
+namespace {
+
+// The suit of partner's last bid, else the first suit partner has shown.
+int PartnersLastSuit(const BidderContext& c) {
+    if (IsBid(c.PartnerLastCall) && IsSuit(StrainOf(c.PartnerLastCall)))
+        return StrainOf(c.PartnerLastCall);
+    return IsSuit(PartnerSuit(c)) ? PartnerSuit(c) : NoTrump;
+}
+
+void ShowFitLength(BidderContext& c, int suit, int cards) {
+    int& min = c.NewBidInfo.MinLen[At(suit)];
+    min = std::max(min, cards - PartnerLength(c, suit));
+}
+
+// Each suit an opponent has shown and partner has not stopped must be stopped here: true when
+// every one is.
+bool HoldsStoppersForNotrump(BidderContext& c) {
+    bool stopped = true;
+    for (int s = Clubs; s <= Spades; ++s) {
+        if (!OpponentHasShownSuit(c, s) || c.PartnerInfo.Stopper[At(s)] > 0) continue;
+        int& flag = c.NewBidInfo.Stopper[At(s)];
+        flag = std::max(flag, BothOpponentsShownSuit(c, s) ? 2 : 1);
+        if (!IsStopper(MyHolding(c, s))) stopped = false;
+    }
+    return stopped;
+}
+
+bool HoldsAceOrVoidOutside(const BidderContext& c, int fit) {
+    for (int s = Clubs; s <= Spades; ++s) {
+        if (s == fit) continue;
+        const Holding h = MyHolding(c, s);
+        if (Length(h) > 0 && !Holds(h, Ace)) return false;
+    }
+    return true;
+}
+
+// A side suit with two fast losers that partner has not shown controlled: asking for aces will
+// not tell whether it is covered, a cue bid will.
+bool HasUncontrolledSideSuit(const BidderContext& c, int fit) {
+    for (int s = Clubs; s <= Spades; ++s) {
+        if (s == fit || ControlShown(c.PartnerInfo, s)) continue;
+        const Holding h = MyHolding(c, s);
+        if (Length(h) >= 2 && !SecondRoundControl(h)) return true;
+    }
+    return false;
+}
+
+// Every suit but the fit is controlled by one of us, shown or held.
+bool SideSuitsControlled(const BidderContext& c, int fit) {
+    for (int s = Clubs; s <= Spades; ++s) {
+        if (s == fit || ControlShown(c.PartnerInfo, s) || ControlShown(c.OwnShown(), s)) continue;
+        if (!SecondRoundControl(MyHolding(c, s))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- The ace ask --------------------------------------------------------------------------------
+
+void ScoreAceAsk(BidderContext& c) {
+    TBidInfo& info = c.NewBidInfo;
+    const THands& hand = c.BidderHand();
+    c.MeaningCode = meaning::AceAsk;
+    const bool gerber = c.CandidateStrain == Clubs;
+    const bool keyCards = CountsKeyCards(SchemeFor(c, gerber));
+
+    if (!IsSuit(info.FitSuit) && !IsSuit(info.TrumpSuit)) {
+        const int last = PartnersLastSuit(c);
+        if (IsSuit(last) && PartnerLength(c, last) >= 4 &&
+            !meaning_sets::NotrumpMeanings.Contains(c.PartnerLastMeaning)) {
+            info.FitSuit = static_cast<std::uint8_t>(last);
+            ShowFitLength(c, last, 8);
+        } else {
+            info.FitSuit = NoSuit;
+            ShowBalanced(c);
+            if (!HoldsStoppersForNotrump(c)) c.Score = -50;
+        }
+    }
+    RunRule(c.Rules.SlamThreshold, c);
+    if (c.Score < 0) return;
+
+    const int fit = AgreedSuit(c);
+    // The answer counts key cards in the suit the ask is about.
+    if (IsSuit(fit) && !IsSuit(info.TrumpSuit)) info.TrumpSuit = static_cast<std::uint8_t>(fit);
+    const double losers = LosingTrickTotal(hand) + ExpectedPartnerLosers(c);
+    const int aces = Aces(hand);
+    const bool jump = c.JumpCount > 0;
+
+    if (c.CandidateLevel == 4 && aces < 2 && IsSuit(fit) && fit != Spades) {
+        // Below spades a five-level answer may pass the fit's safe level.
+        if (aces >= 1 || c.PartnershipMin >= 32) {
+            if (losers < 11.1) {
+                c.Score = 100;
+            } else {
+                c.Score = TotalPoints(hand) > 9 ? std::min(c.Score, 2) : -1;
+            }
+        } else if (jump && fit == PartnersLastSuit(c) && !IsSuit(c.PartnerInfo.FitSuit)) {
+            c.Score = std::min(c.Score, 4);
+            ShowFitLength(c, fit, 8);
+        } else {
+            c.Score = score::RuledOut;
+        }
+    } else if (WeakDoubleton(c) != NoSuit || HasVoid(hand)) {
+        // A weak doubleton or a void: the count of aces may not be what matters.
+        if (LosingTrickTotal(hand) >= info.MaxLosers || info.MaxLosers >= 9) {
+            // After partner's strong 2C (or relay answer 169) the slam is near: ask with two aces.
+            const MeaningSet& partnerMeanings = c.Players[Partner(c.Bidder)].Meanings;
+            if ((partnerMeanings.Contains(169) ||
+                 partnerMeanings.Contains(meaning::StrongTwoClubs)) &&
+                IsSuit(fit)) {
+                info.MinPts = 32 - c.PartnerMin;
+                if (aces < 2) c.Score = 0;
+                ShowFitLength(c, fit, 9);
+            } else {
+                c.Score = 10 * (TotalPoints(hand) - info.MinPts) + 5;
+            }
+        } else {
+            c.Score = 75;
+        }
+    } else if (c.JumpCount >= 2 && IsSuit(fit) && MyLength(c, fit) + PartnerLength(c, fit) < 8) {
+        c.Score = 5;
+    } else if (c.Score > score::RuledOut) {
+        const int partnerTrump = c.PartnerInfo.TrumpSuit;
+        if (!IsSuit(partnerTrump) || fit < partnerTrump) {
+            c.Score = jump ? 75 : 40;
+        } else if (fit > partnerTrump) {
+            c.Score = 60;
+        } else if (keyCards && IsMajor(fit)) {
+            c.Score = 130 - 8 * SuitHCP(MyHolding(c, fit));
+        } else {
+            c.Score = 110;
+        }
+    }
+
+    if (c.OurMeanings.Contains(meaning::ControlDouble) && IsSuit(fit) &&
+        c.Auction.HighestStrain == fit && c.Auction.HighestLevel == GameLevelOf(fit)) {
+        bool showsAceOrVoid = false;
+        for (int s = Clubs; s <= Spades; ++s)
+            showsAceOrVoid |= info.FirstControl[At(s)] == ShownYes;
+        if (!showsAceOrVoid) c.Score = score::RuledOut;
+    }
+
+    if (c.CandidateLevel == 5 && jump) {
+        const bool slamDoubtful = c.PartnershipMin <= 33 && losers >= 11.5;
+        if (!IsSuit(fit) || c.Score <= 0 || slamDoubtful) {
+            const int last = PartnersLastSuit(c);
+            if (IsSuit(last)) {
+                info.FitSuit = static_cast<std::uint8_t>(last);
+                ShowFitLength(c, last, 8);
+            }
+        } else if (TopHonourCount(MyHolding(c, fit)) == 1 && HoldsAceOrVoidOutside(c, fit)) {
+            c.MeaningCode = meaning::FiveNTGrandTry;
+        } else {
+            c.Score = score::RuledOut;
+        }
+    }
+    // Partners who answer 2C by controls find them by cue bids, not by asking for aces.
+    if (c.Card().CardEquals("2CR", "CTLS")) c.Score = score::RuledOut;
+}
+
+// ---- Control cue bids ---------------------------------------------------------------------------
+
+namespace {
+
+// A suit skipped on the way up denies its control, unless one of us has already shown it or it is
+// partner's suit, where a void does not count.
+void DenyBypassedControls(BidderContext& c, int fit) {
+    TBidInfo& info = c.NewBidInfo;
+    for (int call = c.Auction.HighestBid + 1; call < c.CandidateCall; ++call) {
+        const int s = StrainOf(call);
+        if (!IsSuit(s) || s == fit || IsPartnersSuit(c, s)) continue;
+        if (ControlShown(c.OwnShown(), s) || ControlShown(c.PartnerInfo, s)) continue;
+        info.FirstControl[At(s)] = Denied;
+    }
+}
+
+void ScoreControlCue(BidderContext& c, int fit) {
+    TBidInfo& info = c.NewBidInfo;
+    const int s = c.CandidateStrain;
+    c.MeaningCode = meaning::ControlDouble;
+    info.CueFlag = 1;
+    info.TrumpSuit = static_cast<std::uint8_t>(fit);
+    if (c.JumpCount > 0 || c.CandidateCall >= BidCode(GameLevelOf(fit), fit)) {
+        c.Score = score::RuledOut;
+        return;
+    }
+    RecordCueControl(c, s);
+    DenyBypassedControls(c, fit);
+    RunRule(c.Rules.SlamThreshold, c);
+    if (c.Score < 0) return;
+    if (!AskRule(c.Rules.CueControlOK, c, s)) {
+        c.Score = score::RuledOut;
+        return;
+    }
+    c.Score = HasVoid(c.BidderHand()) || HasUncontrolledSideSuit(c, fit) ? 85 : 60;
+}
+
+// Back to the fit after partner's cue bid: game ends the exploration, six bids the slam when
+// every side suit is controlled.
+void ScoreFitAfterCue(BidderContext& c, int fit) {
+    c.MeaningCode = meaning::SignOff;
+    const CallCode game = BidCode(GameLevelOf(fit), fit);
+    if (c.CandidateCall <= game) {
+        if (c.JumpCount > 0 && c.CandidateCall < game) {
+            c.Score = score::RuledOut;
+            return;
+        }
+        const bool minimum =
+            TotalPoints(c.BidderHand()) < MyShownMin(c) + 3 || c.PartnershipMax < 33;
+        c.Score = minimum ? 60 : 20;
+        return;
+    }
+    if (c.CandidateLevel != 6) {
+        c.Score = score::RuledOut;
+        return;
+    }
+    RunRule(c.Rules.SlamThreshold, c);
+    if (c.Score < 0) return;
+    c.Score = SideSuitsControlled(c, fit) ? 70 : score::RuledOut;
+}
+
+}  // namespace
+
+void ScoreAskingBid(BidderContext& c) {
+    const int fit = AgreedSuit(c);
+    if (!IsSuit(fit) || !IsBid(c.CandidateCall)) return;
+    if (c.CandidateStrain == NoTrump) {
+        if (c.CandidateCall == BidCode(4, NoTrump)) ScoreAceAsk(c);
+        return;
+    }
+    if (c.CandidateStrain == fit) {
+        ScoreFitAfterCue(c, fit);
+    } else {
+        ScoreControlCue(c, fit);
+    }
+}
+
+// ---- After partner's answer
+// -----------------------------------------------------------------------
+
+namespace {
+
+struct Continuation {
+    BidderContext& c;
+    AskScheme scheme;
+    int fit;
+    bool gerber;
+    int missing;  // aces (or key cards) the partnership lacks
+    double pel;   // partner's expected losers
+};
+
+int MissingAces(const BidderContext& c, AskScheme scheme, int fit) {
+    const bool keyCards = CountsKeyCards(scheme);
+    const int needed = keyCards ? 5 : 4;
+    const int mine = AcesOrKeyCards(c, scheme, fit);
+    int missing = needed - mine - std::max(0, CountCodeSigned(c.PartnerInfo.AcesCode));
+    if (keyCards) {
+        // Answers of the "0 or 3" kind: the hand in view says which was meant.
+        if (missing < 0) missing += 3;
+        if (missing > 3 && mine <= 1) missing -= 3;
+    }
+    return missing;
+}
+
+void ScoreNotrumpContinuation(Continuation& k) {
+    BidderContext& c = k.c;
+    const int level = c.CandidateLevel;
+    const bool jump = c.JumpCount > 0;
+    const bool ourGerber = k.gerber && c.OurMeanings.Contains(meaning::AceAsk);
+    c.MeaningCode = jump && level < 5 && ourGerber ? meaning::SignOff : meaning::NotrumpResponse4NT;
+    if (7 - k.missing < level) {
+        c.Score = jump ? score::RuledOut : 0;
+    } else {
+        c.Score = 100;
+    }
+    if (level == 5) {
+        if (ourGerber) {
+            c.NewBidInfo.MinPts = std::max(c.NewBidInfo.MinPts, 36 - c.PartnerMin);
+            if (k.missing > 0) c.Score = score::RuledOut;
+        } else if (jump && !c.OurMeanings.Contains(meaning::AceAsk)) {
+            c.Score = std::min(c.Score, 1);
+            c.NewBidInfo.MaxPts = 36 - c.PartnerMin;
+        }
+    } else if (level == 6) {
+        SetPoints(c, 33 - c.PartnerMin, 36 - c.PartnerMin);
+    } else if (level == 7) {
+        c.NewBidInfo.MinPts = 37 - c.PartnerMin;
+    }
+    c.NewBidInfo.MaxLosers = 18 - level - k.pel;
+}
+
+void ScoreFitContinuation(Continuation& k) {
+    BidderContext& c = k.c;
+    TBidInfo& info = c.NewBidInfo;
+    const int level = c.CandidateLevel;
+    const bool jump = c.JumpCount > 0;
+    const int m = k.missing;
+    c.MeaningCode = meaning::SignOff;
+    if (level == 4) {
+        c.Score = 75;
+    } else if (level == 6) {
+        if (jump && m >= 2) {
+            c.Score = score::RuledOut;
+        } else {
+            c.Score = m <= 0 || (m == 1 && c.PartnershipMin > 32) ? 100 : 50;
+        }
+        info.MinPts = 33 - c.PartnerMin;
+        if (TotalPoints(c.BidderHand()) < info.MinPts) {
+            info.PointsOrLosers = 1;
+            info.MaxLosers = 12.5 - k.pel;
+        }
+    } else if (level == 7) {
+        info.MinPts = 37 - c.PartnerMin;
+        info.MaxLosers = 11.5 - k.pel;
+        c.Score = !jump && m <= 0 && PlayingTricks(c) > 12 ? 100 : score::RuledOut;
+    } else if (jump) {
+        c.Score = score::RuledOut;
+    } else if (m >= 2) {
+        c.Score = c.Auction.HighestStrain == k.fit ? score::RuledOut : 150;
+    } else if (m == 1) {
+        if (c.PartnershipMin > 31) {
+            c.Score = 1;
+        } else {
+            const bool trumpsSound = MyLength(c, k.fit) > c.FitCardsNeeded ||
+                                     c.PartnerInfo.TrumpQueen == 1 || HoldsRank(c, k.fit, Queen);
+            c.Score = trumpsSound ? 50 : 0;
+        }
+    } else {
+        c.Score = -1;
+    }
+}
+
+// The king ask in the suit bid: only when nothing is missing and the hand holds length there
+// without the king.
+void ScoreSuitKingAsk(Continuation& k) {
+    BidderContext& c = k.c;
+    const int s = c.CandidateStrain;
+    c.MeaningCode = meaning::KingAsk;
+    c.NewBidInfo.MinPts = 37 - c.PartnerMin;
+    if (k.missing > 0) {
+        c.Score = score::RuledOut;
+        return;
+    }
+    const Holding h = MyHolding(c, s);
+    c.Score = Length(h) >= 2 && !Holds(h, King) ? 200 - c.CandidateCall : score::RuledOut;
+}
+
+// 5NT asks for kings once every key card and the trump queen are known to be ours; it is worth
+// asking only when the two hands may take all the tricks.
+void ScoreKingAsk(Continuation& k) {
+    BidderContext& c = k.c;
+    c.MeaningCode = meaning::KingAsk;
+    const bool queenKnown =
+        !CountsKeyCards(k.scheme) || c.PartnerInfo.TrumpQueen == 1 || HoldsRank(c, k.fit, Queen);
+    if (k.missing > 0 || !queenKnown) {
+        c.Score = score::RuledOut;
+        return;
+    }
+    c.Score = PlayingTricks(c) >= 12.5 || c.PartnershipMin >= 35 ? 120 : -1;
+}
+
+void ScorePassAfterAnswer(Continuation& k) {
+    BidderContext& c = k.c;
+    c.MeaningCode = meaning::PassDefault;
+    const Auction& a = c.Auction;
+    if (!IsSuit(k.fit) || a.HighestStrain != k.fit) {
+        c.Score = score::RuledOut;  // partner's answer is artificial
+    } else if (a.HighestLevel >= 6) {
+        c.Score = 90;
+    } else {
+        c.Score = k.missing >= 2 ? 150 : 40;
+    }
+}
+
+// After the answer to 5NT: seven when every king is ours, or one is missing and the tricks are
+// there.
+void ScoreAfterKingAnswer(BidderContext& c, AskScheme scheme, int fit) {
+    const int needed = CountsKeyCards(scheme) ? 3 : 4;
+    const int missing =
+        needed - SideKings(c, scheme, fit) - std::max(0, CountCodeSigned(c.PartnerInfo.KingsCode));
+    const bool inFit = IsSuit(fit) && (c.CandidateCall == Pass ? c.Auction.HighestStrain == fit
+                                                               : c.CandidateStrain == fit);
+    if (c.CandidateCall == Pass) {
+        c.MeaningCode = meaning::PassDefault;
+        c.Score = inFit && c.Auction.HighestLevel >= 6 ? 100 : score::RuledOut;
+        return;
+    }
+    if (!inFit || !IsBid(c.CandidateCall)) return;
+    c.MeaningCode = meaning::SignOff;
+    if (c.CandidateLevel == 6) {
+        c.Score = 100;
+    } else if (c.CandidateLevel == 7) {
+        c.Score = missing <= 0 || (missing == 1 && PlayingTricks(c) >= 13) ? 150 : score::RuledOut;
+    } else {
+        c.Score = score::RuledOut;
+    }
+}
+
+void ScoreAskerContinuation(BidderContext& c) {
+    const CallCode call = c.CandidateCall;
+    const bool gerber =
+        c.OwnLastCall == BidCode(4, Clubs) && c.PartnerLastMeaning == meaning::AceAnswer;
+    const AskScheme scheme = SchemeFor(c, gerber);
+    const int fit = AgreedSuit(c);
+    // My last call asked for kings: 5NT after the ace answer.
+    const bool kingAsk =
+        StrainOf(c.OwnLastCall) == NoTrump && LevelOf(c.OwnLastCall) == 5 &&
+        (c.OwnLastMeaning == meaning::KingAsk || c.OwnLastMeaning == meaning::AceAsk);
+    if (kingAsk && IsBid(c.PartnerLastCall)) {
+        ScoreAfterKingAnswer(c, scheme, fit);
+        return;
+    }
+    Continuation k{c, scheme, fit, gerber, MissingAces(c, scheme, fit), ExpectedPartnerLosers(c)};
+    if (call == Double) {
+        RunRule(c.Rules.ScoreDouble, c);
+        return;
+    }
+    if (call == Redouble) {
+        c.Score = score::RuledOut;
+        return;
+    }
+    if (call == Pass) {
+        ScorePassAfterAnswer(k);
+        return;
+    }
+    c.NewBidInfo.TotalAces =
+        Aces(c.BidderHand()) + std::max(0, CountCodeSigned(c.PartnerInfo.AcesCode));
+    const int s = c.CandidateStrain;
+    if (!IsSuit(fit)) {
+        if (s == NoTrump) ScoreNotrumpContinuation(k);
+        return;
+    }
+    // The cheapest call asks for the trump queen, or the next when the cheapest is the trump suit.
+    CallCode queenAsk = static_cast<CallCode>(c.Auction.HighestBid + 1);
+    if (StrainOf(queenAsk) == fit) ++queenAsk;
+    if (CountsKeyCards(scheme) && c.PartnerInfo.TrumpQueen == -1 &&
+        c.PartnerLastMeaning == meaning::AceAnswer && call == queenAsk &&
+        StrainOf(queenAsk) != NoTrump && queenAsk < BidCode(6, fit)) {
+        c.MeaningCode = meaning::TrumpQueenAsk;
+        c.ExplanationNumber = 44;
+        if (HoldsRank(c, fit, Queen)) {
+            c.Score = score::RuledOut;
+        } else if (k.missing > 0) {
+            c.Score = 1;
+        } else {
+            c.Score = 100;
+            c.NewBidInfo.MaxLosers = 11 - k.pel;
+        }
+        return;
+    }
+    if (s == fit) {
+        ScoreFitContinuation(k);
+    } else if (call == BidCode(5, NoTrump)) {
+        ScoreKingAsk(k);
+    } else if (IsSuit(s) &&
+               ((c.CandidateLevel == 6 && s < fit) || (c.CandidateLevel == 5 && s > fit))) {
+        ScoreSuitKingAsk(k);
+    }
+}
+
+}  // namespace
+
+// ---- The family's entry
+// ---------------------------------------------------------------------------
+
+void ScoreSlamAnswer(BidderContext& c) {
+    switch (c.PartnerLastMeaning) {
+    case meaning::AceAsk:
+    case meaning::NotrumpResponse4NT:
+        ScoreAskAnswer(c);
+        break;
+    case meaning::KingAsk:
+        if (StrainOf(c.PartnerLastCall) == NoTrump) {
+            ScoreAskAnswer(c);
+        } else {
+            ScoreSuitKingAnswer(c);
+        }
+        break;
+    case meaning::RelayAnswer:
+        ScoreControlAnswer(c);
+        break;
+    case meaning::TrumpQueenAsk:
+        ScoreQueenAnswer(c);
+        break;
+    case meaning::QueenOrKingAnswer:
+    case meaning::AceAnswer:
+        ScoreAskerContinuation(c);
+        break;
+    case meaning::StrongTwoClubs:
+    case meaning::NaturalForcingTwo:
+        ScoreTwoClubAnswer(c);
+        break;
+    case meaning::StrongTwoClubsControls:
+        ScoreTwoClubStepAnswer(c);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace corvane

@@ -1,0 +1,442 @@
+#include "bidding/BidderFixture.h"
+
+#include "bidding/HandEvaluation.h"
+#include "bidding/rules/SituationRules.h"
+
+namespace corvane::test {
+namespace {
+
+constexpr const char* TwoOverOne = "Two over One.cc";
+
+// Partner has shown the cards in the suit and both hands have agreed it as trumps.
+void AgreeTrumps(BidderFixture& f, int suit, int partnerCards) {
+    const TSeat me = f.c.Bidder;
+    const TSeat partner = Partner(me);
+    for (TSeat seat : {me, partner})
+        f.c.Records.Shown[seat].TrumpSuit = static_cast<std::uint8_t>(suit);
+    f.c.Records.Shown[partner].MinLen[static_cast<size_t>(suit)] = partnerCards;
+    PrepareBidder(f.c);
+}
+
+void SetCard(BidderFixture& f, const char* key, const char* value) {
+    f.c.Cards->Card(1).Set(key, value);
+    PrepareBidder(f.c);
+}
+
+// North opened 1S, South raised, spades agreed, North asked with 4NT: South to answer.
+void SpadeAsk(BidderFixture& f, const std::string& south,
+              std::initializer_list<const char*> after = {"P"}) {
+    f.Deal(South, south);
+    f.Calls({"1S", "P", "3S", "P"});
+    // The raise's own rules are another family's; here it showed four spades.
+    f.c.Records.Shown[South].MinLen[Spades] = 4;
+    f.c.Records.Shown[North].TrumpSuit = Spades;
+    f.c.Records.Shown[South].TrumpSuit = Spades;
+    PrepareBidder(f.c);
+    f.Calls({"4N"});
+    f.Calls(after);
+}
+
+// ---- Answers to 4NT ----------------------------------------------------------------------------
+
+TEST(SlamAnswers, KeyCardStepsCountTheTrumpKingAndQueen) {
+    BidderFixture f(TwoOverOne);
+    // One ace and the trump king, no queen: two key cards without the queen is the third step.
+    SpadeAsk(f, "S:KJ32 H:A82 D:Q32 C:J32");
+    EXPECT_EQ(f.c.PartnerLastMeaning, meaning::AceAsk);
+    EXPECT_EQ(f.RuleScore("5D"), score::RuledOut);
+    EXPECT_EQ(f.RuleScore("5S"), score::RuledOut);
+    EXPECT_EQ(f.RuleScore("5H"), 190);
+    EXPECT_EQ(f.c.NewBidInfo.TrumpQueen, 0);
+    EXPECT_EQ(f.ChooseText(), "5H");
+    // With the queen as well, the fourth step.
+    SpadeAsk(f, "S:KQ32 H:A82 D:J32 C:J32");
+    EXPECT_EQ(f.ChooseText(), "5S");
+    // Three aces answer the first step, which also shows none; the record keeps the count held.
+    SpadeAsk(f, "S:J432 H:A82 D:A32 C:A32");
+    EXPECT_EQ(f.ChooseText(), "5C");
+    AcceptCall(f.c, BidCode(5, Clubs));
+    EXPECT_EQ(f.c.ShownBy(South).AcesCode, "3");
+    EXPECT_GE(f.c.ShownBy(South).MinPts, 9);
+}
+
+TEST(SlamAnswers, KeyCard1430SwapsTheFirstTwoSteps) {
+    BidderFixture f(TwoOverOne);
+    SetCard(f, "4N", "RKC14");
+    SpadeAsk(f, "S:J432 H:A82 D:Q32 C:J32");  // one key card
+    EXPECT_EQ(f.RuleScore("5C"), 190);
+    EXPECT_EQ(f.RuleScore("5D"), score::RuledOut);
+    SetCard(f, "4N", "RKC");
+    SpadeAsk(f, "S:J432 H:A82 D:Q32 C:J32");
+    EXPECT_EQ(f.RuleScore("5C"), score::RuledOut);
+    EXPECT_EQ(f.RuleScore("5D"), 190);
+}
+
+TEST(SlamAnswers, BlackwoodCountsAcesOnly) {
+    BidderFixture f;
+    // The trump king is no ace under plain Blackwood: one ace is the second step.
+    SpadeAsk(f, "S:KJ32 H:A82 D:Q32 C:J32");
+    EXPECT_EQ(f.RuleScore("5D"), 190);
+    EXPECT_EQ(f.RuleScore("5H"), score::RuledOut);
+    EXPECT_EQ(f.ChooseText(), "5D");
+    // None and all four share the first step.
+    SpadeAsk(f, "S:KJ32 H:K82 D:Q32 C:QJ2");
+    EXPECT_EQ(f.ChooseText(), "5C");
+    // With RHO passing, a pass is no answer.
+    EXPECT_EQ(f.RuleScore("P"), score::RuledOut);
+}
+
+TEST(SlamAnswers, ModifiedStandardShowsThreeMoreBelowFiveClubs) {
+    BidderFixture f;
+    SetCard(f, "4N", "MODSTD");
+    SpadeAsk(f, "S:KJ32 H:A82 D:Q32 C:J32");  // two key cards: the third step
+    EXPECT_EQ(f.ChooseText(), "5H");
+    SpadeAsk(f, "S:Q432 H:K82 D:Q32 C:J32");  // none: no step answers, the pass does
+    EXPECT_EQ(f.RuleScore("P"), 190);
+    EXPECT_EQ(f.RuleScore("5C"), 190);
+}
+
+TEST(SlamAnswers, InterferenceOverTheAsk) {
+    BidderFixture f;
+    // DOPI: double with none, pass with one, the first bid with two.
+    SpadeAsk(f, "S:KJ32 H:K82 D:Q32 C:QJ2", {"5C"});
+    EXPECT_EQ(f.RuleScore("X"), 190);
+    EXPECT_EQ(f.RuleScore("P"), score::RuledOut);
+    EXPECT_EQ(f.ChooseText(), "X");
+    SpadeAsk(f, "S:KJ32 H:A82 D:Q32 C:QJ2", {"5C"});
+    EXPECT_EQ(f.ChooseText(), "P");
+    SpadeAsk(f, "S:KJ32 H:A82 D:A32 C:QJ2", {"5C"});
+    EXPECT_EQ(f.ChooseText(), "5D");
+    // DEPO: double even, pass odd.
+    SetCard(f, "4NO", "DEPO");
+    SpadeAsk(f, "S:KJ32 H:A82 D:A32 C:QJ2", {"5C"});
+    EXPECT_EQ(f.ChooseText(), "X");
+    SpadeAsk(f, "S:KJ32 H:A82 D:Q32 C:QJ2", {"5C"});
+    EXPECT_EQ(f.ChooseText(), "P");
+    // Key cards after interference: DOPI doubles with none or three, then the steps follow.
+    BidderFixture r(TwoOverOne);
+    SpadeAsk(r, "S:KQ32 H:A82 D:J32 C:J32", {"5C"});
+    EXPECT_EQ(r.RuleScore("5D"), score::RuledOut);
+    EXPECT_EQ(r.RuleScore("5H"), 190);  // two with the queen: the fourth answer
+}
+
+// Partner's last call, now the highest bid, with its meaning.
+void PartnerJustBid(BidderFixture& f, CallCode call, MeaningCode m) {
+    f.c.PartnerLastCall = call;
+    f.c.PartnerLastMeaning = m;
+    f.c.Auction.HighestBid = call;
+    f.c.Auction.HighestLevel = LevelOf(call);
+    f.c.Auction.HighestStrain = StrainOf(call);
+}
+
+TEST(SlamAnswers, KingAskAnsweredInStepsUpToSixOfTrumps) {
+    BidderFixture f;
+    SpadeAsk(f, "S:J432 H:K82 D:K32 C:Q32");
+    PartnerJustBid(f, BidCode(5, NoTrump), meaning::KingAsk);
+    EXPECT_EQ(f.RuleScore("6D"), score::RuledOut);
+    EXPECT_EQ(f.c.NewBidInfo.KingsCode, "1");
+    EXPECT_EQ(f.RuleScore("6H"), 190);  // two kings
+    // Three kings are shown by six of trumps, which then means three or more.
+    SpadeAsk(f, "S:J432 H:K82 D:K32 C:K32");
+    PartnerJustBid(f, BidCode(5, NoTrump), meaning::KingAsk);
+    EXPECT_EQ(f.RuleScore("6S"), 190);
+    EXPECT_EQ(f.c.NewBidInfo.KingsCode, "3+");
+    EXPECT_EQ(f.RuleScore("6N"), score::RuledOut);
+    // Under key cards the trump king was counted already.
+    BidderFixture r(TwoOverOne);
+    SpadeAsk(r, "S:K432 H:K82 D:Q32 C:Q32");
+    PartnerJustBid(r, BidCode(5, NoTrump), meaning::KingAsk);
+    EXPECT_EQ(r.RuleScore("6D"), 190);
+}
+
+TEST(SlamAnswers, QueenAndSpecificKingAsks) {
+    BidderFixture f(TwoOverOne);
+    SpadeAsk(f, "S:KQ32 H:A82 D:J32 C:J32");
+    PartnerJustBid(f, BidCode(5, Diamonds), meaning::TrumpQueenAsk);
+    EXPECT_EQ(f.RuleScore("6S"), 190);  // the queen: six
+    EXPECT_EQ(f.RuleScore("5S"), score::RuledOut);
+    SpadeAsk(f, "S:KJ32 H:A82 D:Q32 C:J32");
+    PartnerJustBid(f, BidCode(5, Diamonds), meaning::TrumpQueenAsk);
+    EXPECT_EQ(f.RuleScore("5S"), 190);
+    EXPECT_EQ(f.RuleScore("6S"), score::RuledOut);
+    // A king ask in hearts: seven with the king, six without.
+    SpadeAsk(f, "S:KJ32 H:A82 D:Q32 C:J32");
+    PartnerJustBid(f, BidCode(6, Hearts), meaning::KingAsk);
+    EXPECT_EQ(f.RuleScore("6S"), 190);
+    EXPECT_EQ(f.RuleScore("7S"), score::RuledOut);
+}
+
+// ---- The asker ---------------------------------------------------------------------------------
+
+// North asked, South answered; North to continue.
+// South's raise showed four spades and 13 points; the answer's count is what South holds when it
+// fits, and `count` says otherwise.
+void AskerAfter(BidderFixture& f, const std::string& north, const char* answer,
+                const char* count = nullptr) {
+    f.Deal(North, north);
+    f.Calls({"1S", "P", "3S", "P"});
+    f.c.Records.Shown[South].MinLen[Spades] = 4;
+    f.c.Records.Shown[South].MinPts = 13;
+    f.c.Records.Shown[North].TrumpSuit = Spades;
+    f.c.Records.Shown[South].TrumpSuit = Spades;
+    PrepareBidder(f.c);
+    f.Calls({"4N", "P", answer, "P"});
+    if (count != nullptr) {
+        f.c.Records.Shown[South].AcesCode = count;
+        PrepareBidder(f.c);
+    }
+}
+
+TEST(SlamContinuation, SignOffSmallSlamAndKingAsk) {
+    BidderFixture f;
+    // Two aces missing: back to five of the suit.
+    AskerAfter(f, "S:KQJT32 H:KQ2 D:KQ2 C:K", "5D");
+    EXPECT_EQ(f.c.PartnerLastMeaning, meaning::AceAnswer);
+    EXPECT_EQ(f.RuleScore("5S"), 150);
+    EXPECT_EQ(f.RuleScore("6S"), score::RuledOut);  // a jump into a slam missing two
+    EXPECT_EQ(f.ChooseText(), "5S");
+    // One missing: the small slam.
+    AskerAfter(f, "S:KQJT32 H:AQ2 D:AQ2 C:2", "5D");
+    EXPECT_EQ(f.RuleScore("6S"), 100);
+    EXPECT_EQ(f.RuleScore("7S"), score::RuledOut);
+    EXPECT_EQ(f.ChooseText(), "6S");
+    // None missing and tricks to spare: 5NT asks for kings; the grand is never bid at once.
+    AskerAfter(f, "S:AKQJT32 H:AK2 D:AQ2 C:-", "5D");
+    EXPECT_EQ(f.RuleScore("5N"), 120);
+    EXPECT_EQ(f.c.MeaningCode, meaning::KingAsk);
+    EXPECT_EQ(f.RuleScore("7S"), score::RuledOut);
+    // Length without the king in a side suit: ask for that king instead.
+    EXPECT_EQ(f.ChooseText(), "6D");
+    f.RuleScore("6D");
+    EXPECT_EQ(f.c.MeaningCode, meaning::KingAsk);
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, 37 - f.c.PartnerMin);
+    // An artificial answer is no contract to pass.
+    AskerAfter(f, "S:KQJT32 H:KQ2 D:KQ2 C:K", "5D");
+    EXPECT_EQ(f.RuleScore("P"), score::RuledOut);
+}
+
+TEST(SlamContinuation, TrumpQueenAskAfterKeyCards) {
+    BidderFixture f(TwoOverOne);
+    // 5C showed 0 or 3; with two of my own the answer is three, all five are ours and the queen
+    // is open: 5D asks for it.
+    AskerAfter(f, "S:AJ9832 H:AKQ D:KQ2 C:2", "5C", "3");
+    EXPECT_EQ(f.RuleScore("5D"), 100);
+    EXPECT_EQ(f.c.MeaningCode, meaning::TrumpQueenAsk);
+    EXPECT_EQ(f.c.ExplanationNumber, 44);
+    // Holding the queen, never.
+    AskerAfter(f, "S:AQJ832 H:AKQ D:KQ2 C:2", "5C", "3");
+    EXPECT_EQ(f.RuleScore("5D"), score::RuledOut);
+    // After 5S (two with the queen) the queen is known and nothing asks for it.
+    AskerAfter(f, "S:AJ9832 H:AKQ D:KQ2 C:2", "5S");
+    EXPECT_EQ(f.c.PartnerInfo.TrumpQueen, 1);
+    f.RuleScore("5N");
+    EXPECT_EQ(f.c.MeaningCode, meaning::KingAsk);
+    // One key card missing: the queen ask only as a last resort.
+    AskerAfter(f, "S:AJ9832 H:AKQ D:KQ2 C:2", "5C", "0");
+    EXPECT_EQ(f.RuleScore("5D"), 1);
+}
+
+TEST(SlamContinuation, SevenAfterAllKingsAreShown) {
+    BidderFixture f;
+    f.Deal(North, "S:AKQJT3 H:AK2 D:AQ2 C:A");
+    f.Calls({"1S", "P", "3S", "P"});
+    AgreeTrumps(f, Spades, 4);
+    f.c.Records.Shown[South].AcesCode = "0";
+    f.c.Records.Shown[South].KingsCode = "2";
+    f.c.Players[North].LastMeaning = meaning::KingAsk;
+    f.c.Players[South].LastMeaning = meaning::AceAnswer;
+    PrepareBidder(f.c);
+    f.c.Auction.HighestBid = BidCode(6, Diamonds);
+    f.c.Auction.HighestLevel = 6;
+    f.c.OwnLastCall = BidCode(5, NoTrump);
+    f.c.OwnLastMeaning = meaning::KingAsk;
+    f.c.PartnerLastCall = BidCode(6, Diamonds);
+    // Two kings here and two shown: all four.
+    EXPECT_EQ(f.RuleScore("7S"), 150);
+    EXPECT_EQ(f.RuleScore("6S"), 100);
+    f.c.Records.Shown[South].KingsCode = "1";
+    PrepareBidder(f.c);
+    f.c.OwnLastCall = BidCode(5, NoTrump);
+    f.c.OwnLastMeaning = meaning::KingAsk;
+    f.c.PartnerLastCall = BidCode(6, Diamonds);
+    f.c.Auction.HighestBid = BidCode(6, Diamonds);
+    EXPECT_EQ(f.RuleScore("7S"), score::RuledOut);
+}
+
+// ---- The ace ask and the cue bid ---------------------------------------------------------------
+
+// A later-round family that hands 4NT and the new suits above the fit to the slam rules.
+void RouteLaterCalls(BidderFixture& f) {
+    f.c.Rules.ScoreLaterCall = [](BidderContext& c) {
+        if (c.CandidateStrain == NoTrump) {
+            RunRule(c.Rules.ScoreAceAsk, c);
+        } else {
+            RunRule(c.Rules.ScoreAskingBid, c);
+        }
+    };
+}
+
+// Stands in for the slam thresholds: a small slam's points, and a plain score to start from.
+void SlamThresholdDouble(BidderFixture& f, int score) {
+    f.c.Rules.SlamThreshold = [score](BidderContext& c) {
+        if (c.Score < 0) return;
+        c.NewBidInfo.MinPts = 33 - c.PartnerMin;
+        c.Score = score;
+    };
+}
+
+void SpadesAgreedNorth(BidderFixture& f, const std::string& north, const char* card = nullptr) {
+    f.Deal(North, north);
+    if (card != nullptr) f.c.Cards->Card(1).Set("4N", card);
+    RouteLaterCalls(f);
+    f.Calls({"1S", "P", "3S", "P"});
+    AgreeTrumps(f, Spades, 4);
+}
+
+TEST(AceAsk, ScoresByFitSchemeAndShape) {
+    BidderFixture f;
+    SpadesAgreedNorth(f, "S:AKQ432 H:KQ2 D:A2 C:K2");
+    EXPECT_EQ(f.RuleScore("4N"), 110);  // plain Blackwood in the agreed suit
+    EXPECT_EQ(f.c.MeaningCode, meaning::AceAsk);
+    // A weak doubleton: the ask scores by the points beyond what was shown.
+    SpadesAgreedNorth(f, "S:AKQ432 H:KQ2 D:A2 C:32");
+    EXPECT_EQ(f.RuleScore("4N"), 10 * (TotalPoints(f.c.BidderHand()) - f.c.OwnShown().MinPts) + 5);
+    BidderFixture r(TwoOverOne);
+    SpadesAgreedNorth(r, "S:AKQ432 H:KQ2 D:A2 C:K2");
+    EXPECT_EQ(r.RuleScore("4N"), 130 - 8 * 9);  // key cards in a major: less the more trumps I hold
+    EXPECT_EQ(r.c.NewBidInfo.TrumpSuit, Spades);
+    // Control-showing 2C answers leave no room for the ask.
+    r.c.Cards->Card(1).Set("2CR", "CTLS");
+    EXPECT_EQ(r.RuleScore("4N"), score::RuledOut);
+}
+
+TEST(AceAsk, ThresholdsComeFromTheSlamRule) {
+    BidderFixture f;
+    SpadesAgreedNorth(f, "S:AKQ432 H:KQ2 D:A2 C:K2");
+    f.c.Rules.SlamThreshold = [](BidderContext& c) { c.Score = -1; };
+    EXPECT_EQ(f.RuleScore("4N"), -1);
+    SlamThresholdDouble(f, 20);
+    EXPECT_EQ(f.RuleScore("4N"), 110);
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, 33 - f.c.PartnerMin);
+}
+
+TEST(AceAsk, WithoutAFitItIsBalancedWithStoppers) {
+    BidderFixture f;
+    f.Deal(North, "S:AK2 H:KQ2 D:AQ32 C:KJ2");
+    RouteLaterCalls(f);
+    f.Calls({"1D", "1H", "2N", "P"});
+    // The opening named no trump suit here; nothing is agreed.
+    for (TSeat seat : {North, South}) f.c.Records.Shown[seat].TrumpSuit = UnsetSuit;
+    PrepareBidder(f.c);
+    EXPECT_EQ(f.RuleScore("4N"), 75);  // a jump over 2NT
+    EXPECT_EQ(f.c.NewBidInfo.BalancedShown, 1);
+    EXPECT_EQ(f.c.NewBidInfo.FitSuit, NoSuit);
+    // The opponents' hearts unstopped: -50 and nothing more.
+    f.Deal(North, "S:AK2 H:432 D:AKQ2 C:AK2");
+    RouteLaterCalls(f);
+    f.Calls({"1D", "1H", "2N", "P"});
+    f.c.Records.Shown[East].MinLen[Hearts] = 5;
+    f.c.Records.Shown[South].Stopper[Hearts] = 0;
+    for (TSeat seat : {North, South}) f.c.Records.Shown[seat].TrumpSuit = UnsetSuit;
+    PrepareBidder(f.c);
+    EXPECT_EQ(f.RuleScore("4N"), -50);
+}
+
+TEST(CueBids, ControlCueBelowGameOnlyWithTheControl) {
+    BidderFixture f;
+    SpadesAgreedNorth(f, "S:AKQ432 H:K2 D:A2 C:432");
+    SlamThresholdDouble(f, 20);
+    f.c.Rules.CueControlOK = [](BidderContext& c, int suit) {
+        return Holds(c.BidderHand().HoldingOf(suit), Ace) ||
+               Holds(c.BidderHand().HoldingOf(suit), King);
+    };
+    EXPECT_EQ(f.RuleScore("4D"), 85);  // clubs have two fast losers: cue rather than ask
+    EXPECT_EQ(f.c.MeaningCode, meaning::ControlDouble);
+    EXPECT_EQ(f.c.NewBidInfo.FirstControl[Diamonds], ShownYes);
+    EXPECT_EQ(f.c.NewBidInfo.FirstControl[Clubs], Denied);  // skipped on the way up
+    EXPECT_LE(f.RuleScore("4C"), score::RuledOut);          // no control there
+    EXPECT_LE(f.RuleScore("5D"), score::RuledOut);          // past game
+    // Without the control test the cue bid is never made.
+    f.c.Rules.CueControlOK = nullptr;
+    EXPECT_EQ(f.RuleScore("4D"), score::RuledOut);
+}
+
+TEST(CueBids, AfterPartnersCueBid) {
+    BidderFixture f;
+    f.Deal(South, "S:KJ32 H:A82 D:432 C:432");
+    f.Calls({"1S", "P", "3S", "P", "4D", "P"});
+    AgreeTrumps(f, Spades, 5);
+    f.c.Records.Shown[South].MinLen[Spades] = 4;
+    f.c.Records.Shown[North].FirstControl[Diamonds] = ShownYes;
+    f.c.Rules.ScoreSpecialContinuation = [](BidderContext& c) {
+        RunRule(c.Rules.ScoreAskingBid, c);
+    };
+    f.c.Players[North].LastMeaning = meaning::ControlDouble;
+    PrepareBidder(f.c);
+    // A minimum signs off in game; six needs every side suit controlled.
+    EXPECT_EQ(f.RuleScore("4S"), 60);
+    EXPECT_EQ(f.RuleScore("6S"), score::RuledOut);
+    EXPECT_EQ(f.RuleScore("5S"), score::RuledOut);
+}
+
+// ---- The strong 2C -----------------------------------------------------------------------------
+
+void TwoClubs(BidderFixture& f, const std::string& south, const char* answers = nullptr) {
+    f.Deal(South, south);
+    if (answers != nullptr) f.c.Cards->Card(1).Set("2CR", answers);
+    // The later-round family hands partner's strong 2C to the slam rules.
+    f.c.Rules.ScoreSpecialContinuation = [](BidderContext& c) {
+        RunRule(c.Rules.ScoreSlamAnswer, c);
+    };
+    f.Calls({"2C", "P"});
+}
+
+TEST(TwoClubAnswers, WaitingNegativeAndPositive) {
+    BidderFixture f;
+    TwoClubs(f, "S:432 H:J432 D:432 C:432");
+    EXPECT_EQ(f.c.PartnerLastMeaning, meaning::StrongTwoClubs);
+    EXPECT_EQ(f.RuleScore("2D"), 20);
+    EXPECT_EQ(f.c.MeaningCode, meaning::TwoClubWaiting);
+    EXPECT_EQ(f.ChooseText(), "2D");
+    // Waiting answers: a positive suit needs five cards and eight points.
+    TwoClubs(f, "S:432 H:KQJ32 D:A32 C:32");
+    EXPECT_EQ(f.RuleScore("2H"), 52);
+    EXPECT_EQ(f.ChooseText(), "2H");
+    EXPECT_LE(f.RuleScore("3H"), score::RuledOut);
+    EXPECT_LE(f.RuleScore("4C"), score::RuledOut);
+    // 2NT: 8 to 10 balanced, 3NT 11 or more.
+    TwoClubs(f, "S:K32 H:Q32 D:K432 C:Q32");
+    EXPECT_EQ(f.RuleScore("2N"), 45);
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 10);
+    // Negative answers: 2NT shows at most 7.
+    TwoClubs(f, "S:432 H:J432 D:Q32 C:432", "NEG");
+    EXPECT_EQ(f.RuleScore("2N"), 20);
+    EXPECT_EQ(f.c.MeaningCode, meaning::TwoClubWaiting);
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 7);
+    TwoClubs(f, "S:432 H:J432 D:K32 C:A32", "NEG");
+    EXPECT_LT(f.ScoreOf("2N"), 0);
+}
+
+TEST(TwoClubAnswers, ControlAndAceSteps) {
+    BidderFixture f;
+    TwoClubs(f, "S:432 H:J432 D:432 C:Q32", "CTLS");
+    EXPECT_EQ(f.c.PartnerLastMeaning, meaning::StrongTwoClubsControls);
+    EXPECT_EQ(f.ChooseText(), "2D");  // none: the first step covers it
+    EXPECT_EQ(f.RuleScore("P"), score::RuledOut);
+    TwoClubs(f, "S:A32 H:K432 D:432 C:432", "CTLS");  // three controls with an ace
+    EXPECT_EQ(f.ChooseText(), "2S");
+    f.RuleScore("2S");
+    EXPECT_EQ(f.c.ExplanationNumber, 128);
+    TwoClubs(f, "S:K32 H:K432 D:K32 C:432", "CTLS");  // three kings
+    EXPECT_EQ(f.ChooseText(), "2N");
+    TwoClubs(f, "S:A32 H:A432 D:432 C:432", "CTLS");
+    EXPECT_EQ(f.ChooseText(), "3C");
+    // Aces: the first step none.
+    TwoClubs(f, "S:A32 H:K432 D:432 C:432", "ACES");
+    EXPECT_EQ(f.ChooseText(), "2H");
+    TwoClubs(f, "S:K32 H:K432 D:432 C:432", "ACES");
+    EXPECT_EQ(f.ChooseText(), "2D");
+}
+
+}  // namespace
+}  // namespace corvane::test
