@@ -6,6 +6,15 @@ SituationRules BuiltInRules() {
     SituationRules rules;
     rules.ScorePass = ScorePass;
     rules.ScoreOpening = ScoreOpening;
+    rules.ScoreOpenerRebid = ScoreOpenerRebid;
+    rules.ScoreLaterCall = ScoreLaterCall;
+    rules.ScoreSpecialContinuation = ScoreSpecialContinuation;
+    rules.ScoreNaturalContinuation = ScoreNaturalContinuation;
+    rules.ScoreNaturalSuit = ScoreNaturalSuit;
+    rules.ScoreNewSuit = ScoreNewSuit;
+    rules.ScoreAfterSecondSuit = ScoreAfterSecondSuit;
+    rules.IsFourthSuitForcing = IsFourthSuitForcing;
+    rules.IsNewMinorForcing = IsNewMinorForcing;
     return rules;
 }
 
