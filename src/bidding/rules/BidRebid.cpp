@@ -124,7 +124,8 @@ void AfterStepRelay(BidderContext& c) {
     SetMeaning(c, meaning::Splinter, 121);
     c.Score = 50;
     for (int t = Clubs; t <= Spades; ++t) {
-        if (t != fit) ShowLength(c, t, 2);
+        // The short suit itself is not promised two cards: that would contradict the shortness.
+        if (t != fit && t != s) ShowLength(c, t, 2);
     }
     if (IsSuit(fit) && s < fit)
         CapLength(c, s, 1);

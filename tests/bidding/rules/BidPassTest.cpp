@@ -150,3 +150,31 @@ TEST(PassRule, DefaultSteps) {
 
 }  // namespace
 }  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+TEST(PassRule, CompetitiveRows) {
+    BidderFixture f;
+    // Partner's strong 2C overcalled: the pass shows a weak hand.
+    f.Deal(South, "S:732 H:8642 D:T95 C:J84");
+    f.Calls({"2C", "2S"});
+    EXPECT_EQ(f.RuleScore("P"), 10);
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 7);
+    // Partner's unusual notrump doubled: pass only with equal length in partner's suits.
+    f.Deal(West, "S:7 H:K842 D:T952 C:J843");
+    f.Calls({"1S", "2N", "X"});
+    f.c.Records.Shown[East].BidSuit = Clubs;
+    f.c.Records.Shown[East].BidSecondSuit = Diamonds;
+    MarkLastMeaning(f, East, meaning::UnusualNotrump);
+    EXPECT_EQ(f.RuleScore("P"), 3);
+    f.Deal(West, "S:7 H:K842 D:T9532 C:J83");
+    f.Calls({"1S", "2N", "X"});
+    f.c.Records.Shown[East].BidSuit = Clubs;
+    f.c.Records.Shown[East].BidSecondSuit = Diamonds;
+    MarkLastMeaning(f, East, meaning::UnusualNotrump);
+    EXPECT_LE(f.RuleScore("P"), score::RuledOut);
+}
+
+}  // namespace
+}  // namespace corvane::test

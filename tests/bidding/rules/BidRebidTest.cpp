@@ -224,3 +224,55 @@ TEST(NewSuit, HelpSuitGameTry) {
 
 }  // namespace
 }  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+TEST(LaterRounds, AfterPartnersPass) {
+    BidderFixture f;
+    // Having opened 1NT and been passed, nothing more is bid.
+    f.Deal(North, "S:AQ4 H:KQ8 D:KJ53 C:Q72");
+    f.Calls({"1N", "P", "P", "2C"});
+    f.c.Players[South].LastMeaning = meaning::PassDefault;
+    PrepareBidder(f.c);
+    EXPECT_LE(f.RuleScore("2D"), score::RuledOut);
+    // Partner's step relay after my Bergen splinter: shortness below the fit suit, not above.
+    f.Deal(South, "S:AK4 H:KQ863 D:5 C:K732");
+    f.Calls({"1H", "P", "3D", "P", "3H", "P"});
+    f.c.Records.Shown[South].FitSuit = Hearts;
+    MarkLastMeaning(f, North, meaning::BergenStepRelay);
+    f.c.OwnShown().FitSuit = Hearts;
+    EXPECT_EQ(f.RuleScore("4D"), 50);
+    EXPECT_EQ(f.c.MeaningCode, meaning::Splinter);
+    EXPECT_EQ(f.c.NewBidInfo.MaxLen[Diamonds], 1);
+    EXPECT_LE(f.RuleScore("4S"), score::RuledOut);
+}
+
+TEST(NewSuit, TwoSuitedCueBidderChoosesCheapMajorsFirst) {
+    BidderFixture f;
+    f.Deal(South, "S:AQ864 H:KJ863 D:5 C:72");
+    f.Calls({"P", "1C", "2C", "X", "P", "P"});
+    MarkLastMeaning(f, South, meaning::Michaels);
+    MarkLastMeaning(f, North, 102);
+    EXPECT_EQ(f.RuleScore("2H"), 180 - (BidCode(2, Hearts) - Pass));
+}
+
+TEST(NewSuit, PreferenceToPartnersFirstSuit) {
+    for (const char* card : {"Std American.cc", "Two over One.cc"}) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        FourthSuitAuction(f, "S:K4 H:AQ862 D:Q53 C:J72");
+        // Three diamonds where four are shown: the preference is made one short.
+        EXPECT_EQ(f.RuleScore("2D"), 1);
+        EXPECT_EQ(f.c.MeaningCode, meaning::Raise);
+        EXPECT_EQ(f.c.NewBidInfo.OneShortSuit, Diamonds);
+        EXPECT_LE(f.c.NewBidInfo.MaxPts, 10);
+        // Rebidding my own five-card suit.
+        EXPECT_EQ(f.RuleScore("2H"), 40);
+        EXPECT_EQ(f.c.MeaningCode, meaning::RebidOwnSuit);
+        EXPECT_LE(f.RuleScore("4H"), score::RuledOut);  // a double jump
+    }
+}
+
+}  // namespace
+}  // namespace corvane::test
