@@ -17,6 +17,15 @@ SituationRules BuiltInRules() {
     rules.ScoreSlamAnswer = ScoreSlamAnswer;
     rules.ScoreAceAsk = ScoreAceAsk;
     rules.ScoreAskingBid = ScoreAskingBid;
+    rules.ScoreOpenerRebid = ScoreOpenerRebid;
+    rules.ScoreLaterCall = ScoreLaterCall;
+    rules.ScoreSpecialContinuation = ScoreSpecialContinuation;
+    rules.ScoreNaturalContinuation = ScoreNaturalContinuation;
+    rules.ScoreNaturalSuit = ScoreNaturalSuit;
+    rules.ScoreNewSuit = ScoreNewSuit;
+    rules.ScoreAfterSecondSuit = ScoreAfterSecondSuit;
+    rules.IsFourthSuitForcing = IsFourthSuitForcing;
+    rules.IsNewMinorForcing = IsNewMinorForcing;
     return rules;
 }
 

@@ -33,5 +33,17 @@ void ScoreAceAsk(BidderContext& c);
 void ScoreAskingBid(BidderContext& c);
 // Answers to ace, king and queen asks and to a strong 2C; the asker's continuation.
 void ScoreSlamAnswer(BidderContext& c);
+// Later rounds, by partner's last meaning: after a response or first competitive call, after
+// opener's rebid and later calls, and after conventional responses and two-level openings.
+void ScoreOpenerRebid(BidderContext& c);
+void ScoreLaterCall(BidderContext& c);
+void ScoreSpecialContinuation(BidderContext& c);
+// The natural rules every situation falls back on.
+void ScoreNaturalContinuation(BidderContext& c);
+void ScoreNaturalSuit(BidderContext& c);
+void ScoreNewSuit(BidderContext& c);
+void ScoreAfterSecondSuit(BidderContext& c);
+bool IsFourthSuitForcing(BidderContext& c);
+bool IsNewMinorForcing(BidderContext& c, int suit);
 
 }  // namespace corvane

@@ -1,0 +1,180 @@
+#include "bidding/BidderFixture.h"
+#include "bidding/rules/RuleDoubles.h"
+
+#include "bidding/rules/SituationRules.h"
+
+namespace corvane::test {
+namespace {
+
+// A forcing call left standing by the opponents is never passed while its force lasts.
+TEST(PassRule, ForcingSequencesAreNeverPassed) {
+    for (const char* card : {"Std American.cc", "Two over One.cc"}) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        InstallResponses(f);
+        // Partner's strong 2C: the pass is ruled out, and the computer answers.
+        f.Deal(South, "S:732 H:8642 D:T95 C:J84");
+        f.Calls({"2C", "P"});
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::StrongTwoClubs);
+        EXPECT_LE(f.ScoreOf("P"), score::RuledOut);
+        f.c.Rules.ScoreSlamAnswer = [](BidderContext& c) {
+            if (c.CandidateCall == BidCode(2, Diamonds)) {
+                c.MeaningCode = meaning::TwoClubWaiting;
+                c.Score = 50;
+            }
+        };
+        EXPECT_EQ(f.ChooseText(), "2D");
+        // A minimum opener facing a new suit by an unpassed responder bids again.
+        f.Deal(North, "S:K2 H:AQ8643 D:K53 C:72");
+        f.Calls({"1H", "P", "1S", "P"});
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::OneLevelNewSuit);
+        EXPECT_LE(f.ScoreOf("P"), score::RuledOut);
+        EXPECT_NE(f.ChooseText(), "P");
+        // A two-level new suit and Jacoby 2NT force opener too.
+        f.Deal(North, "S:AK863 H:Q2 D:K53 C:972");
+        f.Calls({"1S", "P", "2D", "P"});
+        EXPECT_LE(f.ScoreOf("P"), score::RuledOut);
+        EXPECT_NE(f.ChooseText(), "P");
+        f.Deal(North, "S:AK863 H:Q2 D:K53 C:972");
+        f.Calls({"1S", "P", "2N", "P"});
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::Jacoby2NT);
+        EXPECT_LE(f.ScoreOf("P"), score::RuledOut);
+        EXPECT_NE(f.ChooseText(), "P");
+        // Once an opponent bids, partner's call no longer stands and the pass is free.
+        f.Deal(North, "S:AK863 H:Q2 D:K53 C:972");
+        f.Calls({"1S", "P", "2N", "3H"});
+        EXPECT_GT(f.ScoreOf("P"), score::RuledOut);
+    }
+}
+
+TEST(PassRule, GameForcingAgreementHoldsUntilGame) {
+    BidderFixture f("Two over One.cc");
+    f.Deal(South, "S:Q2 H:K83 D:AQ652 C:J73");
+    f.Calls({"1S", "P", "2D", "P", "2S", "P"});
+    // The two-over-one bid set NoPass on both partners' records.
+    f.c.Records.Shown[South].NoPass = 1;
+    f.c.Records.Shown[North].NoPass = 1;
+    PrepareBidder(f.c);
+    EXPECT_LE(f.ScoreOf("P"), score::RuledOut);
+    // At game the force is over.
+    f.Deal(South, "S:Q2 H:K83 D:AQ652 C:J73");
+    f.Calls({"1S", "P", "2D", "P", "4S", "P"});
+    f.c.Records.Shown[South].NoPass = 1;
+    PrepareBidder(f.c);
+    EXPECT_GT(f.ScoreOf("P"), score::RuledOut);
+}
+
+// A forcing response by a responder who passed before does not force.
+TEST(PassRule, PassedResponderDoesNotForce) {
+    BidderFixture f;
+    InstallResponses(f);
+    f.Deal(South, "S:K2 H:AQ864 D:K53 C:972");
+    f.Calls({"P", "P", "1H", "P", "2N", "P"});
+    ASSERT_EQ(f.c.PartnerLastMeaning, meaning::Jacoby2NT);
+    EXPECT_GT(f.RuleScore("P"), score::RuledOut);
+}
+
+TEST(PassRule, PartnersDoublesAndForcingCalls) {
+    BidderFixture f;
+    // Partner's penalty double of a suit contract: my length there, four at most.
+    f.Deal(South, "S:QJ95 H:K2 D:8643 C:J72");
+    f.Calls({"P", "1S", "P", "P", "X", "P"});
+    MarkLastMeaning(f, North, meaning::PenaltyDouble);
+    EXPECT_EQ(f.RuleScore("P"), 4);
+    f.Deal(South, "S:Q5 H:K92 D:8643 C:J972");
+    f.Calls({"P", "1S", "P", "P", "X", "P"});
+    MarkLastMeaning(f, North, meaning::PenaltyDouble);
+    EXPECT_EQ(f.RuleScore("P"), 2);
+    // Partner's takeout double: the penalty pass is the doubles family's to judge.
+    f.Deal(South, "S:QJT95 H:K2 D:864 C:J72");
+    f.Calls({"P", "1S", "P", "P", "X", "P"});
+    MarkLastMeaning(f, North, meaning::TakeoutDouble);
+    EXPECT_EQ(f.RuleScore("P"), 0);
+    f.c.Rules.ScorePenaltyPass = [](BidderContext& c) {
+        c.Score = 120;
+        return true;
+    };
+    EXPECT_EQ(f.RuleScore("P"), 120);
+    // Forcing codes: ruled out when RHO passed.
+    for (MeaningCode m : {meaning::AskingCueBid, meaning::CueBidRaise, meaning::FourthSuitForcing,
+                          meaning::ResponderNewSuit}) {
+        f.Deal(South, "S:Q5 H:K92 D:8643 C:J972");
+        f.Calls({"1C", "P", "1H", "P", "1S", "P"});
+        MarkLastMeaning(f, North, m);
+        EXPECT_LE(f.RuleScore("P"), score::RuledOut) << int(m);
+    }
+}
+
+TEST(PassRule, ByPartnersMeaning) {
+    BidderFixture f;
+    // Flannery 2D passed: six diamonds, short majors, at most 8.
+    f.Deal(South, "S:5 H:92 D:KJ86432 C:J72");
+    f.Calls({"2D", "P"});
+    MarkLastMeaning(f, North, meaning::Flannery);
+    EXPECT_EQ(f.RuleScore("P"), 12);
+    EXPECT_EQ(f.c.MeaningCode, meaning::SignOff);
+    EXPECT_EQ(f.c.NewBidInfo.MinLen[Diamonds], 6);
+    EXPECT_EQ(f.c.NewBidInfo.MaxLen[Hearts], 1);
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 8);
+    // Partner's two-suiter (hearts and clubs) left in hearts.
+    f.Deal(West, "S:5 H:Q92 D:KJ86 C:J7432");
+    f.Calls({"1S", "2H", "P"});
+    f.c.Records.Shown[East].BidSuit = Hearts;
+    f.c.Records.Shown[East].BidSecondSuit = Clubs;
+    MarkLastMeaning(f, East, meaning::TwoSuiter);
+    EXPECT_EQ(f.RuleScore("P"), 270);  // more clubs than hearts, but hearts enough
+    f.Deal(West, "S:5 H:Q9752 D:KJ86 C:J73");
+    f.Calls({"1S", "2H", "P"});
+    f.c.Records.Shown[East].BidSuit = Hearts;
+    f.c.Records.Shown[East].BidSecondSuit = Clubs;
+    MarkLastMeaning(f, East, meaning::TwoSuiter);
+    EXPECT_EQ(f.RuleScore("P"), 300);
+}
+
+TEST(PassRule, DefaultSteps) {
+    BidderFixture f;
+    // Our side has not acted: meaning 28.
+    f.Deal(South, "S:Q5 H:K92 D:8643 C:J972");
+    f.Calls({"P", "1S"});
+    f.RuleScore("P");
+    EXPECT_EQ(f.c.MeaningCode, meaning::PassBeforeWeActed);
+    // Game values below 3NT: a pass is the last resort, and forbidden once game is forced.
+    f.Deal(South, "S:5 H:AKJ92 D:AQ43 C:J97");
+    f.Calls({"1C", "P", "1H", "P", "1S", "P"});
+    MarkLastMeaning(f, North, meaning::Natural);
+    EXPECT_EQ(f.RuleScore("P"), -10);
+    f.c.Records.Shown[South].NoPass = 1;
+    PrepareBidder(f.c);
+    EXPECT_LE(f.RuleScore("P"), score::RuledOut);
+}
+
+}  // namespace
+}  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+TEST(PassRule, CompetitiveRows) {
+    BidderFixture f;
+    // Partner's strong 2C overcalled: the pass shows a weak hand.
+    f.Deal(South, "S:732 H:8642 D:T95 C:J84");
+    f.Calls({"2C", "2S"});
+    EXPECT_EQ(f.RuleScore("P"), 10);
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 7);
+    // Partner's unusual notrump doubled: pass only with equal length in partner's suits.
+    f.Deal(West, "S:7 H:K842 D:T952 C:J843");
+    f.Calls({"1S", "2N", "X"});
+    f.c.Records.Shown[East].BidSuit = Clubs;
+    f.c.Records.Shown[East].BidSecondSuit = Diamonds;
+    MarkLastMeaning(f, East, meaning::UnusualNotrump);
+    EXPECT_EQ(f.RuleScore("P"), 3);
+    f.Deal(West, "S:7 H:K842 D:T9532 C:J83");
+    f.Calls({"1S", "2N", "X"});
+    f.c.Records.Shown[East].BidSuit = Clubs;
+    f.c.Records.Shown[East].BidSecondSuit = Diamonds;
+    MarkLastMeaning(f, East, meaning::UnusualNotrump);
+    EXPECT_LE(f.RuleScore("P"), score::RuledOut);
+}
+
+}  // namespace
+}  // namespace corvane::test
