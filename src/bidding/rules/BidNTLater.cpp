@@ -265,6 +265,7 @@ void LaterTwoOrThreeNotrump(BidderContext& c) {
     TBidInfo& info = c.NewBidInfo;
     const THands& hand = c.BidderHand();
     ScoreNotrumpStoppers(c);
+    if (c.Score < 0) return;  // a rejection stands whatever else the hand has
     if (c.JumpCount > 0 && MyMeanings(c).Contains(meaning::NaturalForcingTwo)) {
         for (int x = Clubs; x <= Spades; ++x) RecordCueControl(c, x);
     }

@@ -43,6 +43,7 @@ TEST_P(LaterNotrumpOnCards, FourNotrumpIsQuantitativeOnlyOverOurNaturalNotrump) 
     EXPECT_EQ(f.c.NewBidInfo.MinPts, std::max(30 - 12, 33 - 14));
     // Over a conventional call 4NT asks for aces; without a suit fit it is a last resort.
     f.c.PartnerLastMeaning = meaning::Stayman;
+    f.c.OwnShown().FitSuit = UnsetSuit;
     EXPECT_EQ(RuleOwnScore(f, ScoreLaterNotrump, "4N"), 2);
     EXPECT_EQ(f.c.MeaningCode, meaning::AceAsk);
 }

@@ -64,7 +64,7 @@ TEST_P(NotrumpBidOnCards, JumpToFiveNotrumpOverAFitTriesForTheGrand) {
 }
 
 TEST_P(NotrumpBidOnCards, JumpToFourNotrumpWithAWeakDoubletonIsALastResort) {
-    FacingOpener("S:K3 H:AKJ2 D:AQJ3 C:432");
+    FacingOpener("S:K3 H:AKJ2 D:AQJ32 C:32");
     EXPECT_EQ(RuleOwnScore(f, ScoreNotrumpBid, "4N"), 1);
     FacingOpener("S:K3 H:AKJ2 D:AQJ3 C:Q32");
     EXPECT_EQ(RuleOwnScore(f, ScoreNotrumpBid, "4N"), 150);

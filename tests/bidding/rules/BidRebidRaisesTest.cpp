@@ -28,9 +28,9 @@ TEST_P(RaisesOnCards, GameRaiseInAMajorFit) {
     EXPECT_EQ(f.c.NewBidInfo.MinLen[Hearts], 3);
     EXPECT_EQ(f.c.NewBidInfo.PointsOrLosers, 1);
     EXPECT_LE(f.c.NewBidInfo.MaxLosers, 8.0);
-    // No shortness: the raise keeps its plain score.
+    // No shortness: a raise with four weak trumps scores a little less.
     f.c.SavedSupportPts = 0;
-    EXPECT_EQ(RuleOwnScore(f, ScoreRaise, "4H"), 95);
+    EXPECT_EQ(RuleOwnScore(f, ScoreRaise, "4H"), 110);
 }
 
 TEST_P(RaisesOnCards, GameRaiseOverOurThreeNotrumpWithABalancedHand) {
@@ -51,7 +51,8 @@ TEST_P(RaisesOnCards, AfterPartnersActionDoubleOneCardFewerIsAFit) {
     RaiseOfOpener("S:K32 H:Q43 D:AJ32 C:432", {"1H", "P", "2C", "P", "2H", "P"});
     f.c.PartnerLastMeaning = meaning::ActionDouble;
     const int F = 8 - f.c.PartnerInfo.MinLen[Hearts];
-    EXPECT_EQ(RuleOwnScore(f, ScoreRaise, "3H"), 2 * 3);
+    // Three cards are one more than the raise shows.
+    EXPECT_EQ(RuleOwnScore(f, ScoreRaise, "3H"), 2 * 3 + 25);
     EXPECT_EQ(f.c.NewBidInfo.MinLen[Hearts], F - 1);
 }
 

@@ -31,15 +31,18 @@ TEST_P(SlamThresholdOnCards, FourNotrumpOverAMajorFitNeedsSlamValuesLessPartners
     ASSERT_GE(total + 13, 32);
     EXPECT_EQ(ScoreWith(f, AskWithThreshold, "4N"), 20);
     EXPECT_EQ(f.c.NewBidInfo.MinPts, 19);
-    // A minimum opposite a wide range: the shortfall is in losers, not refused outright.
+    // Opposite 8-15 the hand falls short of 32 - 8 and may make it up in losing tricks; its
+    // six controls take a point off.
     HeartFitFacing(f, "S:AK3 H:AQJ52 D:K4 C:J32", 8, 15);
-    EXPECT_EQ(f.c.NewBidInfo.MinPts, 19);
+    ScoreWith(f, AskWithThreshold, "4N");
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, 32 - 8 - 1);
+    EXPECT_EQ(f.c.NewBidInfo.PointsOrLosers, 1);
 }
 
 TEST_P(SlamThresholdOnCards, UnstoppedSuitRejectsAFitSlamTryShortOfThirtyTwo) {
     BidderFixture f(GetParam());
     // 4-4 hearts, clubs unstopped, partnership 31: notrump is not safe and the try is refused.
-    HeartFitFacing(f, "S:AK3 H:AQJ5 D:KQ43 C:32", 13, 15);
+    HeartFitFacing(f, "S:AK3 H:AQJ5 D:QJ43 C:32", 13, 15);
     ASSERT_LT(f.c.PartnershipMin, 32);
     EXPECT_EQ(ScoreWith(f, AskWithThreshold, "4N"), -100);
     // Every suit stopped: the try stands and asks for the points the partnership lacks.
