@@ -57,6 +57,11 @@ TEST_P(LaterNotrumpOnCards, StoppersForTwoAndThreeNotrump) {
     Facing(f.c, 12, 16);
     EXPECT_EQ(RuleOwnScore(f, ScoreLaterNotrump, "2N"), 60);
     EXPECT_EQ(f.c.NewBidInfo.MinPts, 22 - 12);
+    // Facing the opener 3NT asks game values, not the big hand an opener's 3NT shows; every
+    // suit stopped in a balanced hand adds to it.
+    f.c.OwnShown().FitSuit = UnsetSuit;
+    EXPECT_EQ(RuleOwnScore(f, ScoreLaterNotrump, "3N"), 60 + 20);
+    EXPECT_LT(f.c.NewBidInfo.MinPts, 18);
     // Exactly three cards in an agreed major of eight or more: play the major.
     f.Deal(South, "S:K32 H:K43 D:KJ3 C:A432");
     f.Calls({"1H", "P", "2C", "P", "2D", "P"});

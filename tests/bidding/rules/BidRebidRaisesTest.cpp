@@ -1,5 +1,6 @@
 #include "RuleHarness.h"
 
+#include "bidding/PartnershipEvaluation.h"
 #include "bidding/rules/SituationRules.h"
 
 namespace corvane::test {
@@ -108,7 +109,8 @@ TEST_P(RaisesOnCards, SlamLevelCheckNeedsTheFitControlsAndAces) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(f.c.NewBidInfo.PointsOrLosers, 0);
     EXPECT_EQ(f.c.NewBidInfo.MaxPts, 37);
-    EXPECT_GE(f.c.NewBidInfo.MaxLosers, 0.0);
+    // The small-slam loser limit a hand short of points must meet, as the slam rules set it.
+    EXPECT_DOUBLE_EQ(f.c.NewBidInfo.MaxLosers, 12.5 - PartnerLosers(f.c));
     // Two suits with neither partner's control nor my ace.
     RaiseOfOpener("S:K32 H:KQ43 D:KJ32 C:32", {"1H", "P", "2C", "P", "2H", "P"});
     f.c.PartnerInfo.FirstControl[Spades] = ShownYes;
