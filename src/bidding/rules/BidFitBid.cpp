@@ -178,7 +178,7 @@ void FitBidAdjustments(BidderContext& c) {
     if (c.JumpCount == 0 && IsSuit(s) && ShortestSuit(hand) != s && ShortestLength(hand) <= 1) {
         info.MinPts = std::max(info.MinPts - 1, PointsForLevel(c, L) - 2);
     }
-    if (c.PartnerLastMeaning == meaning::PenaltyDouble && s == FitSuit(c)) {
+    if (c.PartnerLastMeaning == meaning::PenaltyDouble && IsSuit(s) && s == FitSuit(c)) {
         info.MinLen[At(s)] = c.FitCardsNeeded + 1;
     }
     if (c.PartnerLastMeaning == meaning::SignOff && L > c.GameLevel) info.MinPts += 1;

@@ -315,6 +315,7 @@ void RaiseFinalCorrections(RaiseView& r) {
 }  // namespace
 
 void ScoreRaise(BidderContext& c) {
+    if (!IsSuit(c.CandidateStrain)) return;  // notrump is never a raise
     RaiseView r(c);
     const bool belowGame = r.L < c.GameLevel;
     if (c.PartnerLastMeaning == meaning::Raise) {
@@ -367,6 +368,7 @@ void ScoreRaise(BidderContext& c) {
 }
 
 bool ScoreLoserBid(BidderContext& c) {
+    if (!IsSuit(c.CandidateStrain)) return false;
     const THands& hand = c.BidderHand();
     const int total = TotalPoints(hand);
     const int theirSuit = OpponentsSuit(c);

@@ -119,6 +119,7 @@ CallCode GameCall(int fitSuit) {
 }
 
 bool CueControlOK(BidderContext& c, int suit) {
+    if (!IsSuit(suit)) return false;
     const Holding h = MyHolding(c, suit);
     const bool near = CallDistance(c.PartnerLastCall, c.CandidateCall) < 5;
     const bool secondRound = c.Cards->CueBidsShowSecondRoundControl();

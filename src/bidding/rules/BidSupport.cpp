@@ -190,6 +190,7 @@ void Preference(SupportView& v) {
 }  // namespace
 
 void ScoreSupport(BidderContext& c) {
+    if (!IsSuit(c.CandidateStrain)) return;
     SupportView v(c);
     c.MeaningCode = meaning::LaterSupport;
     if (v.s != PartnerSuit(c)) v.info.MinLen[At(v.s)] = std::min(v.F, 6);
@@ -205,6 +206,7 @@ void ScoreSupport(BidderContext& c) {
 }
 
 void ScoreSimpleRaise(BidderContext& c) {
+    if (!IsSuit(c.CandidateStrain)) return;
     SupportView v(c);
     TBidInfo& info = v.info;
     c.MeaningCode = meaning::Raise;

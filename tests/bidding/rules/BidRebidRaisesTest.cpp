@@ -118,6 +118,20 @@ TEST_P(RaisesOnCards, SlamLevelCheckNeedsTheFitControlsAndAces) {
     EXPECT_FALSE(ok);
 }
 
+TEST_P(RaisesOnCards, ANotrumpCandidateIsNoRaise) {
+    // A family may hand any candidate over; a raise rule leaves notrump as it found it.
+    RaiseOfOpener("S:K32 H:Q432 D:AJ432 C:2", {"1H", "P", "2C", "P", "2H", "P"});
+    for (const SituationRule& rule : {SituationRule(ScoreRaise), SituationRule(ScoreSupport),
+                                      SituationRule(ScoreSimpleRaise)}) {
+        EXPECT_EQ(RuleOwnScore(f, rule, "3N"), 0);
+        EXPECT_EQ(f.c.MeaningCode, meaning::NoMeaning);
+    }
+    bool applied = true;
+    RuleOwnScore(
+        f, [&applied](BidderContext& c) { applied = ScoreLoserBid(c); }, "3N");
+    EXPECT_FALSE(applied);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothCards, RaisesOnCards,
                          ::testing::Values("Std American.cc", "Two over One.cc"));
 
