@@ -26,6 +26,18 @@ SituationRules BuiltInRules() {
     rules.ScoreAfterSecondSuit = ScoreAfterSecondSuit;
     rules.IsFourthSuitForcing = IsFourthSuitForcing;
     rules.IsNewMinorForcing = IsNewMinorForcing;
+    rules.ScoreFitBid = ScoreFitBid;
+    rules.ScoreRaise = ScoreRaise;
+    rules.ScoreSupport = ScoreSupport;
+    rules.ScoreSimpleRaise = ScoreSimpleRaise;
+    rules.ScoreLoserBid = ScoreLoserBid;
+    rules.SlamLevelCheck = SlamLevelCheck;
+    rules.ScoreNotrumpBid = ScoreNotrumpBid;
+    rules.ScoreLaterNotrump = ScoreLaterNotrump;
+    rules.ScoreFitNotrump = ScoreFitNotrump;
+    rules.ScoreHighNotrump = ScoreHighNotrump;
+    rules.SlamThreshold = SlamThreshold;
+    rules.CueControlOK = CueControlOK;
     return rules;
 }
 
