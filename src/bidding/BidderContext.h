@@ -114,6 +114,12 @@ struct SituationRules {
     // A cue bid of the opponents' suit, and the unusual notrump.
     SituationRule ScoreCueBid;
     SituationRule ScoreUnusualNotrump;
+    SituationRule ScoreAfterSuitRebid;
+    SituationRule ScoreFollowUp104;
+    SituationRule ScoreFollowUp119;
+    SituationRule ScoreRebidAnswer;
+    SituationRule ScoreNewMinorAnswer;
+    std::function<double(const BidderContext&)> PlayingTricks;
 };
 
 inline void RunRule(const SituationRule& rule, BidderContext& c) {
