@@ -105,8 +105,8 @@ void ScoreNotrumpRebid(Rebid& r) {
     const int partner = PartnerSuit(c);
     for (int x = Clubs; x <= Spades; ++x) {
         if (x == r.own) {
-            // A six-card minor may hide in notrump; a six-card major is rebid.
-            info.MaxLen[At(x)] = IsMajor(x) ? 5 : 6;
+            // A six-card suit is rebid rather than hidden in notrump.
+            info.MaxLen[At(x)] = 5;
         } else {
             SetLength(c, x, std::max(2, info.MinLen[At(x)]), 4);
         }

@@ -158,11 +158,11 @@ TEST_P(BothCards, WeakNotrumpRebidWithAMinorShowsTheRangeAbove) {
 
 TEST(OpenerRebid, OneNotrumpOverDiamondsWithoutTheStandardCard) {
     RebidFixture f(TwoOverOne);
-    f.Auction("S:K2 H:Q43 D:K4 C:AQ6543", {"1C", "P", "1D", "P"});
+    f.Auction("S:K2 H:Q43 D:K43 C:AQ654", {"1C", "P", "1D", "P"});
     EXPECT_EQ(f.RuleScore("1N"), 16 - 1 + 5);
     EXPECT_EQ(f.c.ExplanationNumber, 71);
     RebidFixture sa;
-    sa.Auction("S:K2 H:Q43 D:K4 C:AQ6543", {"1C", "P", "1D", "P"});
+    sa.Auction("S:K2 H:Q43 D:K43 C:AQ654", {"1C", "P", "1D", "P"});
     EXPECT_EQ(sa.RuleScore("1N"), 15);
 }
 
