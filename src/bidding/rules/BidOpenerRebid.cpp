@@ -19,7 +19,7 @@ namespace {
 // The most a one-level rebid without a jump shows; a jump starts one point above.
 constexpr int MinimumRebidTop = 15;
 // A reverse never asks for more than this, however little responder has shown.
-constexpr int ReverseMinimum = 17;
+constexpr int ReverseMinimum = 16;
 // A jump shift in a suit above the opening suit.
 constexpr int HigherJumpShiftMinimum = 19;
 // After a two-level response: the notrump rebid without a jump, and the jump to 3NT.
@@ -28,7 +28,7 @@ constexpr int TwoLevelNotrumpHigh = 14;
 constexpr int TwoLevelThreeNotrumpLow = 15;
 constexpr int TwoLevelThreeNotrumpHigh = 19;
 // A jump rebid of the opening suit after a two-level response shows a good suit and extras.
-constexpr int TwoLevelJumpRebidMinimum = 15;
+constexpr int TwoLevelJumpRebidMinimum = 16;
 // A splinter rebid that fits the hand outscores the jump raise it replaces.
 constexpr int SplinterRebidScore = 100;
 
@@ -371,6 +371,8 @@ void ScoreLowerNewSuit(Rebid& r) {
     if (ForcingNTAnswered(c) && c.CandidateCall <= BidCode(2, Diamonds) && HighestBidIsOurs(c)) {
         r.RaiseMin(r.s, 3);
         c.ExplanationNumber = 126;
+        // The short minor is for the hand with nothing else to say, not one with a long suit.
+        if (r.Length(r.s) < 4 && r.OwnIsSuit() && r.Length(r.own) >= 6) c.Score = 1;
         return;
     }
     if (r.KS() && r.L == 2 && IsMinor(r.s) && r.own == Hearts && PartnerSuit(c) == Spades) {

@@ -194,11 +194,11 @@ TEST_P(BothCards, NewSuitsLowerAndHigher) {
     // A one-level suit above the opening suit needs no extras.
     f.Auction("S:KJ32 H:Q2 D:AK654 C:32", {"1D", "P", "1H", "P"});
     EXPECT_EQ(f.ChooseText(), "1S");
-    // Hearts above diamonds at the two level is a reverse: 17 points and longer diamonds.
+    // Hearts above diamonds at the two level is a reverse: 16 points and longer diamonds.
     f.Auction("S:K2 H:AQ65 D:AKJ54 C:32", {"1D", "P", "1S", "P"});
     EXPECT_EQ(f.ChooseText(), "2H");
     f.RuleScore("2H");
-    EXPECT_EQ(f.c.NewBidInfo.MinPts, 17);
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, 16);
     EXPECT_EQ(f.c.NewBidInfo.MinLen[Diamonds], 5);
     f.Auction("S:K2 H:KQ65 D:AJ654 C:32", {"1D", "P", "1S", "P"});  // 13 HCP: no reverse
     EXPECT_LT(f.ScoreOf("2H"), 0);
@@ -215,6 +215,20 @@ TEST_P(BothCards, SplinterRebidWithFourTrumpsAndAShortSuit) {
     // Without shortness the splinter fails verification.
     f.Auction("S:KQ32 H:AKJ54 D:A3 C:K2", {"1H", "P", "1S", "P"});
     EXPECT_LT(f.ScoreOf("4C"), 0);
+}
+
+TEST(OpenerRebid, ForcingNotrumpAnsweredByTheSuitOrAShortMinor) {
+    RebidFixture f(TwoOverOne);
+    // Balanced and minimum: the three-card minor keeps the auction going.
+    f.Auction("S:AKJ54 H:K32 D:Q43 C:32", {"1S", "P", "1N", "P"});
+    EXPECT_EQ(f.c.PartnerLastMeaning, meaning::ForcingOneNT);
+    EXPECT_EQ(f.ChooseText(), "2D");
+    EXPECT_EQ(f.RuleScore("2D"), 13);
+    EXPECT_EQ(f.c.ExplanationNumber, 126);
+    // With six hearts the suit is rebid instead.
+    f.Auction("S:32 H:AQJ654 D:K43 C:K2", {"1H", "P", "1N", "P"});
+    EXPECT_EQ(f.RuleScore("2D"), 1);
+    EXPECT_EQ(f.ChooseText(), "2H");
 }
 
 TEST(OpenerRebid, SupportDoubleSituationRaisesWithFourOnly) {
