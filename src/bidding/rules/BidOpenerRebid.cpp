@@ -160,8 +160,7 @@ void ScoreNotrumpRebid(Rebid& r) {
             c.Score = SuitHCP(MyHolding(c, StrainOf(c.OwnLastCall))) < 5 ? 50 : 5;
             return;
         }
-        const auto [tnLow, tnHigh] = c.Cards->CardRange("TN");
-        (void)tnHigh;
+        const int tnLow = c.Cards->CardRange("TN").first;  // the 2NT opening's low end
         if (IOpened(c)) {
             if (weak) {
                 SetPoints(c, high + 4, tnLow - 1);
