@@ -118,6 +118,12 @@ struct SituationRules {
     SituationRule ScoreCueBid;
     SituationRule ScoreUnusualNotrump;
     SituationTest ScorePenaltyPass;
+    SituationRule ScoreAfterSuitRebid;
+    SituationRule ScoreFollowUp104;
+    SituationRule ScoreFollowUp119;
+    SituationRule ScoreRebidAnswer;
+    SituationRule ScoreNewMinorAnswer;
+    std::function<double(const BidderContext&)> PlayingTricks;
 };
 
 inline void RunRule(const SituationRule& rule, BidderContext& c) {

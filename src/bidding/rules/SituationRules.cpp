@@ -38,6 +38,12 @@ SituationRules BuiltInRules() {
     rules.ScoreHighNotrump = ScoreHighNotrump;
     rules.SlamThreshold = SlamThreshold;
     rules.CueControlOK = CueControlOK;
+    rules.ScoreOpenerRebidCall = ScoreOpenerRebidCall;
+    rules.ScoreRebidAnswer = ScoreRebidAnswer;
+    rules.ScoreAfterSuitRebid = ScoreAfterSuitRebid;
+    rules.ScoreFollowUp104 = ScoreFollowUp104;
+    rules.ScoreFollowUp119 = ScoreFollowUp119;
+    rules.ScoreNewMinorAnswer = ScoreNewMinorAnswer;
     return rules;
 }
 

@@ -71,5 +71,17 @@ void SlamThreshold(BidderContext& c);
 bool CueControlOK(BidderContext& c, int suit);
 // Game in the fit: 5C, 5D, 4H, 4S, 3NT; 7NT when there is no fit yet.
 CallCode GameCall(int fitSuit);
+// Opener's rebid after a one-level response, 1NT, a negative double and the like.
+void ScoreOpenerRebidCall(BidderContext& c);
+// Opener's rebid after a two-level new suit response.
+void ScoreTwoLevelResponseAnswer(BidderContext& c);
+// The answers to particular responses and later calls, by partner's last meaning: Drury,
+// Jacoby 2NT, splinters, fourth suit, partner's suit and notrump rebids, and the takeout
+// doubler's next call after partner passed.
+void ScoreRebidAnswer(BidderContext& c);
+void ScoreAfterSuitRebid(BidderContext& c);
+void ScoreFollowUp104(BidderContext& c);
+void ScoreFollowUp119(BidderContext& c);
+void ScoreNewMinorAnswer(BidderContext& c);
 
 }  // namespace corvane
