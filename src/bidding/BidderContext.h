@@ -117,13 +117,14 @@ struct SituationRules {
     // A cue bid of the opponents' suit, and the unusual notrump.
     SituationRule ScoreCueBid;
     SituationRule ScoreUnusualNotrump;
+    // Partner's double left in for penalty (true when it scored the pass).
     SituationTest ScorePenaltyPass;
+    // The answers to particular responses and rebids, and the follow-ups after them.
     SituationRule ScoreAfterSuitRebid;
     SituationRule ScoreFollowUp104;
     SituationRule ScoreFollowUp119;
     SituationRule ScoreRebidAnswer;
     SituationRule ScoreNewMinorAnswer;
-    std::function<double(const BidderContext&)> PlayingTricks;
 };
 
 inline void RunRule(const SituationRule& rule, BidderContext& c) {

@@ -89,7 +89,8 @@ void ScoreThreeNotrumpJump(Rebid& r) {
     const int theirs = StrainOf(c.LHOLastCall);
     r.RaiseMin(theirs, 1);
     const bool control = FirstRoundControlIn(c, theirs) || SecondRoundControlIn(c, theirs);
-    const double tricks = c.Rules.PlayingTricks ? c.Rules.PlayingTricks(c) : 0.0;
+    // The jump to 3NT runs the long suit: the hand's own tricks, thirteen less its losers.
+    const double tricks = 13.0 - LosingTrickTotal(r.c.BidderHand());
     c.Score = control && tricks >= 8 ? 200 : -1;
 }
 

@@ -58,10 +58,13 @@ void OpenerRebidCall(BidderContext& c) {
 }
 
 // Answers to partner's particular responses and rebids (two-over-one, Drury, Jacoby 2NT,
-// splinters, fourth suit, Swiss raises, suit and notrump rebids): the natural continuation
-// answers them.
+// splinters, fourth suit, Swiss raises, suit and notrump rebids) have a family of their own;
+// where it is absent the natural continuation answers them.
 void AnswerRule(BidderContext& c) {
-    ScoreNaturalContinuation(c);
+    if (c.Rules.ScoreRebidAnswer)
+        c.Rules.ScoreRebidAnswer(c);
+    else
+        ScoreNaturalContinuation(c);
 }
 
 // Completing partner's Texas transfer one step up, unless we are already in slam territory.
@@ -600,6 +603,8 @@ void ScoreSpecialContinuation(BidderContext& c) {
         if (CandidateSuit(c) == NoTrump && c.JumpCount == 0) SetMeaning(c, meaning::SignOff);
     } else if (p == meaning::StrongTwoClubs) {
         RunRule(c.Rules.ScoreSlamAnswer, c);
+    } else if (p == 11 && c.Rules.ScoreNewMinorAnswer) {
+        c.Rules.ScoreNewMinorAnswer(c);
     } else if (p == 1 || p == 11 || p == 16 || p == 19 || p == 21 || p == 23 ||
                (p >= 153 && p <= 161) || (p >= 164 && p <= 170) ||
                In(p, {174, 175, 177, 183, 184, 185, 186})) {
