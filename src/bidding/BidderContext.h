@@ -114,6 +114,7 @@ struct SituationRules {
     // A cue bid of the opponents' suit, and the unusual notrump.
     SituationRule ScoreCueBid;
     SituationRule ScoreUnusualNotrump;
+    SituationTest ScorePenaltyPass;
 };
 
 inline void RunRule(const SituationRule& rule, BidderContext& c) {

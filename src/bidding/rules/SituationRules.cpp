@@ -6,6 +6,9 @@ SituationRules BuiltInRules() {
     SituationRules rules;
     rules.ScorePass = ScorePass;
     rules.ScoreOpening = ScoreOpening;
+    rules.ScoreDouble = ScoreDouble;
+    rules.ScoreRedouble = ScoreRedouble;
+    rules.ScorePenaltyPass = ScorePenaltyPass;
     return rules;
 }
 
