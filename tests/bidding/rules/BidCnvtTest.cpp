@@ -223,6 +223,29 @@ TEST_P(Doubles, CrashDoubleShowsSameColourSuits) {
     EXPECT_LE(f.RuleScore("X"), score::RuledOut);
 }
 
+TEST_P(Doubles, ActionAndRosenkranzDoublesByTheCard) {
+    // Partner opened, I bid, they raised and partner passed: the action double shows 9 to 12
+    // points and no more than a doubleton in partner's major.
+    f.c.Cards->Card(Side(South)).Set("ACTX", "X");
+    f.Deal(South, "S:32 H:32 D:KJ32 C:AQ432");
+    f.Calls({"1H", "1S", "2C", "2S", "P", "P"});
+    EXPECT_EQ(f.RuleScore("X"), 100);
+    EXPECT_EQ(f.c.MeaningCode, meaning::ActionDouble);
+    EXPECT_EQ(f.c.NewBidInfo.MaxLen[Hearts], 2);
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 12);
+    // Rosenkranz: over partner's overcall the double is support with a top honour.
+    f.c.Cards->Card(Side(South)).Set("ROSX", "X");
+    for (const char* hand : {"S:32 H:Q32 D:KJ32 C:Q432", "S:32 H:432 D:KJ32 C:KQ32"}) {
+        f.Deal(South, hand, West);
+        f.Calls({"1C", "1H", "1S"});
+        f.c.Players[North].LastMeaning = meaning::Overcall;
+        PrepareBidder(f.c);
+        const int expected = hand[7] == 'Q' ? 100 : score::RuledOut;
+        EXPECT_EQ(f.RuleScore("X"), expected) << hand;
+        EXPECT_EQ(f.c.MeaningCode, meaning::Raise);
+    }
+}
+
 TEST_P(Doubles, RedoubleAfterTheirTakeoutDouble) {
     f.Deal(South, "S:KJ3 H:32 D:AQ32 C:K432");
     f.Calls({"1H", "X"});
