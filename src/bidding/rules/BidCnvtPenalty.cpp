@@ -15,7 +15,7 @@ namespace corvane::cnvt {
 namespace {
 
 // Points to a defensive trick for the values partner holds.
-constexpr double PointsPerPartnerTrick = 4.0;
+constexpr double PointsPerPartnerTrick = 3.5;
 
 // The defence expects to beat the contract by this much more than the margin needed.
 constexpr double ClearMargin = 1.0;
