@@ -330,9 +330,11 @@ void ScoreByAuction(BidderContext& c) {
                              c.TheirMeanings.Contains(meaning::WeakTwo) ||
                              c.TheirMeanings.Contains(meaning::WeakJumpOvercall);
         const CallCode limit = std::max(PreemptTakeoutLimit(c), BidCode(2, Spades));
-        const bool takeout = (strain == NoTrump && level <= 2) ||
-                             (IsSuit(strain) && c.Auction.HighestBid <= limit &&
-                              !(preempt && c.Cards->CardEquals("VPREX", "PEN")));
+        // Their notrump response is doubled for takeout; their 2NT opening for penalties.
+        const bool takeout =
+            (strain == NoTrump && level <= 2 && !c.TheirMeanings.Contains(meaning::TwoNTOpening)) ||
+            (IsSuit(strain) && c.Auction.HighestBid <= limit &&
+             !(preempt && c.Cards->CardEquals("VPREX", "PEN")));
         if (takeout && level < 6) {
             ScoreTakeoutDouble(c);
         } else {

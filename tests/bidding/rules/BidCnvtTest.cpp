@@ -72,6 +72,15 @@ TEST_P(Doubles, TakeoutDoubleOverMinorsAndHigherLevels) {
     f.Deal(East, "S:AQ32 H:5 D:KJ32 C:KQ32");
     f.Calls({"4S"});
     EXPECT_EQ(DoubleMeaning(), meaning::PenaltyDouble);
+    // Their 1NT response is doubled for takeout, their 2NT opening for penalties.
+    f.Deal(South, "S:AQ32 H:5 D:KJ32 C:KQ32", West);
+    f.Calls({"1H", "P", "1N"});
+    EXPECT_EQ(DoubleMeaning(), meaning::TakeoutDouble);
+    f.Deal(East, "S:AQ32 H:K5 D:KJ32 C:KQ3");
+    f.Calls({"2N"});
+    f.c.Players[North].Meanings.Insert(meaning::TwoNTOpening);
+    PrepareBidder(f.c);
+    EXPECT_EQ(DoubleMeaning(), meaning::PenaltyDouble);
 }
 
 TEST_P(Doubles, BalancingAndPassedHandDoubles) {
