@@ -44,6 +44,9 @@ SituationRules BuiltInRules() {
     rules.ScoreFollowUp104 = ScoreFollowUp104;
     rules.ScoreFollowUp119 = ScoreFollowUp119;
     rules.ScoreNewMinorAnswer = ScoreNewMinorAnswer;
+    rules.ScoreDouble = ScoreDouble;
+    rules.ScoreRedouble = ScoreRedouble;
+    rules.ScorePenaltyPass = ScorePenaltyPass;
     return rules;
 }
 

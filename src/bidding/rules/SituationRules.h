@@ -83,5 +83,13 @@ void ScoreAfterSuitRebid(BidderContext& c);
 void ScoreFollowUp104(BidderContext& c);
 void ScoreFollowUp119(BidderContext& c);
 void ScoreNewMinorAnswer(BidderContext& c);
+// The double candidate: which kind of double the auction makes of it, and its score.
+void ScoreDouble(BidderContext& c);
+// The redouble candidate.
+void ScoreRedouble(BidderContext& c);
+// The pass after partner's takeout or negative double, RHO passing: true when the pass has been
+// scored as converting the double to penalties. Otherwise a pass that would leave partner's
+// double standing below game is ruled out, partner having asked for a bid.
+bool ScorePenaltyPass(BidderContext& c);
 
 }  // namespace corvane

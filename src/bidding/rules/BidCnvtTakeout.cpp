@@ -1,0 +1,262 @@
+// The doubles that ask partner to bid: takeout (direct, balancing, by a passed hand, by a strong
+// hand), negative, responsive, support and the competitive double of a player who has bid.
+#include "bidding/rules/BidCnvt.h"
+
+#include "bidding/PartnershipEvaluation.h"
+#include "bidding/SuitEvaluation.h"
+
+#include <algorithm>
+
+namespace corvane::cnvt {
+
+namespace {
+
+int Length(const BidderContext& c, int suit) {
+    return terms::MyLength(c, suit);
+}
+
+// Either major held four long.
+bool FourCardMajor(const BidderContext& c) {
+    return Length(c, Hearts) >= 4 || Length(c, Spades) >= 4;
+}
+
+// A five-card suit or longer that they have not bid, strong enough to bid after doubling.
+bool StrongLongSuit(const BidderContext& c) {
+    for (int s = Clubs; s <= Spades; ++s) {
+        const Holding h = terms::MyHolding(c, s);
+        if (Length(c, s) >= 5 && !TheirSuit(c, s) &&
+            (SuitHCP(h) + Length(c, s) > 10 || HonourCount(h) > 2)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Minimum points of a takeout double of a contract at the level. An ordinary double needs an
+// opening hand at the one level and a point more for each level, since partner must answer higher.
+int TakeoutMinimum(const BidderContext& c, int level) {
+    int min = 11 + level + (level >= 4 ? 1 : 0);
+    // A singleton or void in their suit is worth a point as dummy.
+    const int theirs = c.Auction.HighestStrain;
+    if (IsSuit(theirs) && Length(c, theirs) <= 1) --min;
+    if (c.Auction.HighestStrain == Spades && c.CallCount() < 3) ++min;
+    return min;
+}
+
+// Takeout lengths: short in their suits, support for the others.
+void ShowTakeoutShape(BidderContext& c, bool strict) {
+    for (int s = Clubs; s <= Spades; ++s) {
+        if (TheirSuit(c, s)) {
+            SetLength(c, s, 0, IsMajor(s) || !strict ? 3 : 4);
+        } else if (IsMajor(s)) {
+            SetLength(c, s, strict ? 4 : 3, 5);
+        } else {
+            SetLength(c, s, strict ? 3 : 2, 5);
+        }
+    }
+}
+
+// The score of an ordinary takeout double by the shape it has for the suits partner may bid.
+int TakeoutShapeScore(const BidderContext& c) {
+    const THands& hand = c.BidderHand();
+    const int strain = c.Auction.HighestStrain;
+    const bool balancing = Balancing(c);
+    if (LongestLength(hand) + SecondLength(hand) >= 10 && !balancing) return -1;
+    if (strain == NoTrump || terms::IsMinor(strain)) {
+        if (terms::IsMinor(strain) && Length(c, Hearts) >= 4 && Length(c, Spades) >= 4) return 100;
+        const bool fiveCardMajor = Length(c, Hearts) >= 5 || Length(c, Spades) >= 5;
+        if (fiveCardMajor && !balancing && !terms::IOpened(c)) return -1;
+        if ((Length(c, Hearts) >= 3 && Length(c, Spades) >= 3) || strain == NoTrump || balancing) {
+            return 10;
+        }
+        return -1;
+    }
+    const int other = Length(c, OtherMajor(strain));
+    if (other < 3) return -1;
+    if (other == 3) return hand.HCP > 11 || c.MeaningCode == meaning::ActionDouble ? 3 : -2;
+    if (other == 4) return 100;
+    return 14 - 2 * other;
+}
+
+}  // namespace
+
+void ScoreTakeoutDouble(BidderContext& c) {
+    const THands& hand = c.BidderHand();
+    const int level = c.Auction.HighestLevel;
+    const int total = TotalPoints(hand);
+    const int theirMin = OpponentsCombinedMin(c);
+    const bool passedBefore = c.Players[At(c.Bidder)].Meanings.Contains(meaning::PassBeforeWeActed);
+    c.MeaningCode = meaning::TakeoutDouble;
+    int min = TakeoutMinimum(c, level);
+    if (c.CallCount() > 2 && theirMin < 13 && c.RHOPassed &&
+        c.Auction.HighestBid > BidCode(2, Diamonds) && !c.Vulnerable) {
+        min -= 2;
+    }
+    const int lhoMin = c.ShownBy(LHO(c.Bidder)).MinPts;
+    if (theirMin >= 23) {
+        min += 6;
+    } else if (Balancing(c)) {
+        // Partner, who passed, may hold the values they have not shown.
+        c.MeaningCode = meaning::ActionDouble;
+        min = 8 + level + (c.Vulnerable ? 1 : 0);
+    } else if (passedBefore) {
+        c.MeaningCode = meaning::StrongTakeoutDouble;
+        SetPoints(c, 11, 16);
+        for (int s = Clubs; s <= Spades; ++s) {
+            if (!TheirSuit(c, s) && terms::PartnerLength(c, s) <= 2) c.NewBidInfo.MinLen[At(s)] = 4;
+        }
+        c.Score = level > 2 ? score::RuledOut : 100;
+        return;
+    }
+    if (lhoMin >= 15) min = std::max(min, 17);
+    if (terms::IOpened(c)) min = std::max(min, c.Auction.HighestBid > BidCode(3, Spades) ? 18 : 16);
+
+    // A strong hand doubles first and bids its own suit next.
+    if (StrongLongSuit(c) && total >= 17 + 2 * (level - 1)) {
+        c.MeaningCode = meaning::StrongTakeoutDouble;
+        c.NewBidInfo.MinPts = std::max(min, 17 + 2 * (level - 1));
+        for (int s = Clubs; s <= Spades; ++s)
+            SetLength(c, s, TheirSuit(c, s) ? 0 : 2, TheirSuit(c, s) ? 2 : 7);
+        c.Score = LongestLength(hand) >= 7 ? score::RuledOut : 100;
+        return;
+    }
+    c.NewBidInfo.MinPts = std::max(c.NewBidInfo.MinPts, min);
+    ShowTakeoutShape(c, c.MeaningCode == meaning::ActionDouble);
+    if (c.Auction.HighestBid > BidCode(2, Spades) && theirMin > 20) c.NewBidInfo.MaxLosers = 5;
+
+    if (LongestLength(hand) >= 7) {
+        c.Score = score::RuledOut;
+        return;
+    }
+    c.Score = TakeoutShapeScore(c);
+    if (OpponentHasShownSuit(c, LongestSuit(hand)) && total < 16 && !passedBefore)
+        c.Score = score::RuledOut;
+    if (theirMin > 21) c.Score = std::min(c.Score, 21 - theirMin);
+    // In fourth seat after partner's pass a strong balanced hand doubles before it bids notrump.
+    const int theirSuit = c.Auction.HighestStrain;
+    if (c.PartnerLastMeaning == meaning::PassBeforeWeActed && c.RHOPassed && c.CallCount() == 3 &&
+        (total > 15 || (total == 15 && hand.Balanced && IsSuit(theirSuit) &&
+                        IsStopper(terms::MyHolding(c, theirSuit))))) {
+        c.Score += 100;
+    }
+}
+
+void ScoreNegativeDouble(BidderContext& c) {
+    c.MeaningCode = meaning::NegativeDouble;
+    const int level = c.Auction.HighestLevel;
+    const int strain = c.Auction.HighestStrain;
+    c.NewBidInfo.MinPts = level <= 1 ? 6 : level == 2 ? 8 : 10;
+    std::array<int, 2> majors{};
+    int unbidMajors = 0;
+    for (int s : {Hearts, Spades}) {
+        if (UnbidSuit(c, s)) majors[At(unbidMajors++)] = s;
+    }
+    const int partnerSuit = PartnersFirstSuit(c);
+    c.Score = 50;
+    if (unbidMajors == 2 && c.Auction.HighestBid < BidCode(1, Hearts)) {
+        // Both majors: with one of them a response names it.
+        SetLength(c, Hearts, 4, 5);
+        SetLength(c, Spades, 4, 5);
+    } else if (unbidMajors == 2) {
+        if (!FourCardMajor(c)) c.Score = score::RuledOut;
+    } else if (unbidMajors == 1) {
+        const int m = majors[0];
+        // Where the major can still be bid at the one level the double shows four exactly: five
+        // cards bid the suit.
+        const bool cheap = c.Auction.HighestBid < BidCode(1, m);
+        SetLength(c, m, 4, cheap ? 4 : 13);
+        if (!cheap && Length(c, m) >= 5 && TotalPoints(c.BidderHand()) >= 11) c.Score = 20;
+    } else {
+        // No major to find: the unbid suits, at least one of them long.
+        int unbid = 0, held = 0;
+        for (int s = Clubs; s <= Spades; ++s) {
+            if (!UnbidSuit(c, s)) continue;
+            ++unbid;
+            held += Length(c, s) >= 4;
+        }
+        if (unbid == 0 || held == 0) c.Score = score::RuledOut;
+        for (int s = Clubs; s <= Spades; ++s) {
+            if (UnbidSuit(c, s) && unbid == 2)
+                c.NewBidInfo.MinLen[At(s)] = std::max(c.NewBidInfo.MinLen[At(s)], 3);
+        }
+    }
+    if (IsSuit(strain))
+        c.NewBidInfo.MaxLen[At(strain)] = std::min(c.NewBidInfo.MaxLen[At(strain)], 4);
+    // With support for partner's major the raise says more.
+    if (IsSuit(partnerSuit) && IsMajor(partnerSuit) && Length(c, partnerSuit) >= 3)
+        c.Score = std::min(c.Score, 10);
+}
+
+void ScoreResponsiveDouble(BidderContext& c) {
+    c.MeaningCode = meaning::ResponsiveDouble;
+    c.ExplanationNumber = 62;
+    c.Score = 20;
+    const THands& hand = c.BidderHand();
+    const int level = c.Auction.HighestLevel;
+    const int strain = c.Auction.HighestStrain;
+    const int min = 3 * level + 1;
+    if (LongestLength(hand) >= 5) c.Score = score::RuledOut;
+    if (c.PartnerLastMeaning == meaning::TakeoutDouble) {
+        SetPoints(c, level == 1 ? 6 : min, (level == 1 ? 6 : min) + 3);
+        if (c.NewBidInfo.MinPts < 8) c.NewBidInfo.MaxPts = std::max(c.NewBidInfo.MaxPts, 11);
+        const int hearts = Length(c, Hearts), spades = Length(c, Spades);
+        if (terms::IsMinor(strain) || strain == NoTrump) {
+            SetLength(c, Hearts, 3, 4);
+            SetLength(c, Spades, 3, 4);
+            if (hearts != spades || (hearts == 3 && IsSuit(strain) && Length(c, strain) != 3))
+                c.Score = score::RuledOut;
+        } else if (strain == Hearts) {
+            SetLength(c, Spades, 3, 4);
+            if (spades == 4 && SuitHCP(terms::MyHolding(c, Spades)) > 1) c.Score = score::RuledOut;
+        } else {
+            SetLength(c, Hearts, 3, 3);
+        }
+        return;
+    }
+    // After partner's overcall: the other two suits, with tolerance for partner's.
+    const int partnerSuit = PartnersFirstSuit(c);
+    c.NewBidInfo.MinPts = min;
+    if (IsSuit(partnerSuit) && IsMajor(partnerSuit) && IsMajor(strain) &&
+        Length(c, Clubs) + Length(c, Diamonds) < 9) {
+        c.Score = score::RuledOut;
+    }
+    for (int s = Clubs; s <= Spades; ++s) {
+        if (s == partnerSuit) {
+            SetLength(c, s, 1, 2);
+        } else if (s == strain) {
+            c.NewBidInfo.MaxLen[At(s)] = std::min(c.NewBidInfo.MaxLen[At(s)], 3);
+        } else {
+            SetLength(c, s, 4, 6);
+            if (Length(c, Spades) == 4 && SuitHCP(terms::MyHolding(c, s)) < 2)
+                c.Score = score::RuledOut;
+        }
+    }
+}
+
+void ScoreSupportDouble(BidderContext& c) {
+    const int partnerSuit = PartnersFirstSuit(c);
+    c.MeaningCode = meaning::SupportDouble;
+    c.ExplanationNumber = 61;
+    SetLength(c, partnerSuit, 3, 3);
+    c.Score = 100;
+}
+
+void ScoreCompetitiveDouble(BidderContext& c) {
+    c.MeaningCode = meaning::ActionDouble;
+    c.ExplanationNumber = 90;
+    const int own = terms::OwnSuit(c);
+    c.NewBidInfo.MinPts = std::max(terms::MyShownMin(c) + 3, 11 + c.Auction.HighestLevel);
+    int support = 0;
+    for (int s = Clubs; s <= Spades; ++s) {
+        if (TheirSuit(c, s)) {
+            c.NewBidInfo.MaxLen[At(s)] = std::min(c.NewBidInfo.MaxLen[At(s)], 2);
+        } else if (s != own) {
+            c.NewBidInfo.MinLen[At(s)] = std::max(c.NewBidInfo.MinLen[At(s)], 2);
+            support += Length(c, s) >= 4;
+        }
+    }
+    // Long in our own suit the hand rebids it instead.
+    c.Score = IsSuit(own) && Length(c, own) >= 6 ? -1 : support > 0 ? 30 : 10;
+}
+
+}  // namespace corvane::cnvt
