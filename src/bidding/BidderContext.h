@@ -125,7 +125,6 @@ struct SituationRules {
     SituationRule ScoreFollowUp119;
     SituationRule ScoreRebidAnswer;
     SituationRule ScoreNewMinorAnswer;
-    SituationTest ScorePenaltyPass;
 };
 
 inline void RunRule(const SituationRule& rule, BidderContext& c) {
