@@ -122,8 +122,12 @@ void ScoreDefinition(BidderContext& c, const FoundDefinition& found) {
     int bestScore = score::Disabled - 1;
     std::string explanation;
     char restart = 0;
+    // A definition that names no meaning of its own leaves the rules' meaning to the call, so the
+    // rules that answer it (an ace answer's asker, a transfer's completer) still recognise it.
+    const MeaningCode ruleMeaning = c.MeaningCode;
     for (int i = 1; i <= count; ++i) {
         CandidateMeaning candidate;
+        candidate.Meaning = ruleMeaning;
         candidate.Info = c.NewBidInfo;
         candidate.Score = DefinitionStartScore;
         ApplyDefinition(tokens, i, context, candidate);

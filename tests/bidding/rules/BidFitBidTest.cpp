@@ -38,13 +38,14 @@ class FitBidOnCards : public ::testing::TestWithParam<const char*> {
 
 TEST_P(FitBidOnCards, RoutesEachKindOfCall) {
     HeartFit("S:K32 H:Q43 D:AJ32 C:K32");
-    EXPECT_EQ(RuleOwnScore(f, ScoreFitBid, "4H"), 71);  // the fit suit: a raise
+    // South's 2C was a two-over-one: the fit suit is support shown late.
+    ASSERT_EQ(f.c.OwnLastMeaning, meaning::TwoLevelNewSuit);
+    EXPECT_EQ(RuleOwnScore(f, ScoreFitBid, "4H"), 72);
+    f.c.OwnLastMeaning = meaning::Natural;
+    EXPECT_EQ(RuleOwnScore(f, ScoreFitBid, "4H"), 71);  // otherwise the fit suit is a raise
     EXPECT_EQ(RuleOwnScore(f, ScoreFitBid, "3N"), 74);  // notrump in a fit
     EXPECT_EQ(RuleOwnScore(f, ScoreFitBid, "5D"), 73);  // a new suit past game asks
     EXPECT_EQ(RuleOwnScore(f, ScoreFitBid, "4S"), 73);  // above the fit at the four level
-    // After my own two-over-one the fit suit is support shown late.
-    f.c.OwnLastMeaning = meaning::TwoLevelNewSuit;
-    EXPECT_EQ(RuleOwnScore(f, ScoreFitBid, "4H"), 72);
     // A grand slam outside the fit means nothing.
     RuleOwnScore(f, ScoreFitBid, "7D");
     EXPECT_EQ(f.c.MeaningCode, meaning::NoMeaning);
