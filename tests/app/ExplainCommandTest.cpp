@@ -19,7 +19,7 @@ TEST(ExplainCommand, EarlierDefinitionsFeedWhatTheCallStartsFrom) {
     const CliRun run = RunCli("explain --dealer W --auction \"1C 1H P 2H\"");
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(Has(run, "Sequence key: (1C)-1H-2H\n")) << run.out;
-    EXPECT_TRUE(Has(run, "Definition:   [STD] priority 0: P6-9 H3+\n")) << run.out;
+    EXPECT_TRUE(Has(run, "Definition:   [STD] priority 0: P6-9 H3 OR P8-9 H4+\n")) << run.out;
     EXPECT_TRUE(Has(run, "  points 6-9\n")) << run.out;
     EXPECT_TRUE(Has(run, "  hearts 3-13\n")) << run.out;
 }

@@ -77,14 +77,20 @@ TEST(AdvanceOvercall, RaisesAndNewSuits) {
         f.After("S:K84 H:32 D:Q854 C:J432", {"1H", "1S", "P"});
         ASSERT_EQ(f.c.PartnerLastMeaning, meaning::Overcall) << card;
         EXPECT_EQ(f.ChooseText(), "2S") << card;
-        EXPECT_EQ(f.c.BestMeaning, meaning::Raise) << card;
+        // The card's definition may take the call; the rule still gives it its meaning.
+        f.RuleScore("2S");
+        EXPECT_EQ(f.c.MeaningCode, meaning::Raise) << card;
         // Limit raise or better: the cue bid.
         f.After("S:K84 H:32 D:AQ54 C:K432", {"1H", "1S", "P"});
         EXPECT_EQ(f.ChooseText(), "2H") << card;
-        EXPECT_EQ(f.c.BestMeaning, meaning::AdvanceCueRaise) << card;
+        f.RuleScore("2H");
+        EXPECT_EQ(f.c.MeaningCode, meaning::AdvanceCueRaise) << card;
         // Four trumps and little else: the preemptive jump (the card's definition may name it).
         f.After("S:K843 H:32 D:Q8543 C:32", {"1H", "1S", "P"});
         EXPECT_EQ(f.ChooseText(), "3S") << card;
+        // Four trumps and a single raise's values: still the single raise.
+        f.After("S:K843 H:32 D:KQ54 C:432", {"1H", "1S", "P"});
+        EXPECT_EQ(f.ChooseText(), "2S") << card;
         // No fit, a good suit of our own.
         f.After("S:3 H:32 D:AKJ854 C:Q432", {"1H", "1S", "P"});
         EXPECT_EQ(f.ChooseText(), "2D") << card;
@@ -125,7 +131,8 @@ TEST(AdvanceDefenceToOneNotrump, LandyAndDontAnswers) {
     sa.After("S:Q32 H:J43 D:K854 C:J32", {"1N", "2C", "P"});
     ASSERT_EQ(sa.c.PartnerLastMeaning, 59);
     EXPECT_EQ(sa.ChooseText(), "2D");
-    EXPECT_EQ(sa.c.BestMeaning, meaning::AdvanceRelay);
+    sa.RuleScore("2D");
+    EXPECT_EQ(sa.c.MeaningCode, meaning::AdvanceRelay);
     sa.After("S:Q432 H:J4 D:K854 C:J32", {"1N", "2C", "P"});
     EXPECT_EQ(sa.ChooseText(), "2S");
 
@@ -134,6 +141,8 @@ TEST(AdvanceDefenceToOneNotrump, LandyAndDontAnswers) {
     two.After("S:Q432 H:J43 D:K85 C:J32", {"1N", "2C", "P"});
     ASSERT_EQ(two.c.PartnerLastMeaning, 62);
     EXPECT_EQ(two.ChooseText(), "P");
+    two.After("S:Q432 H:J43 D:K8652 C:J", {"1N", "2C", "P"});
+    EXPECT_EQ(two.ChooseText(), "2D");
 }
 
 TEST(AdvanceNotrumpOvercall, NotrumpStructureFirstThenNatural) {
