@@ -233,7 +233,10 @@ void ScoreActionDouble(BidderContext& c) {
             SetLength(c, s, 3, 4);
         }
     }
-    SetPoints(c, std::max(9, terms::MyShownMin(c) + 2), 12);
+    // Usually 9 to 12; a hand whose first bid already promised more keeps a real range above it
+    // rather than a single point (or less) squeezed under the usual ceiling.
+    const int min = std::max(9, terms::MyShownMin(c) + 2);
+    SetPoints(c, min, std::max(12, min + 3));
     c.Score = 100;
 }
 

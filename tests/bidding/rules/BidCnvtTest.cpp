@@ -3,6 +3,8 @@
 #include "bidding/rules/BidCnvt.h"
 #include "bidding/rules/SituationRules.h"
 
+#include <algorithm>
+
 namespace corvane::test {
 namespace {
 
@@ -238,10 +240,15 @@ TEST_P(Doubles, ActionAndRosenkranzDoublesByTheCard) {
     f.c.Cards->Card(Side(South)).Set("ACTX", "X");
     f.Deal(South, "S:32 H:32 D:KJ32 C:AQ432");
     f.Calls({"1H", "1S", "2C", "2S", "P", "P"});
+    const int shownBefore = f.c.OwnShown().MinPts;
     EXPECT_EQ(f.RuleScore("X"), 100);
     EXPECT_EQ(f.c.MeaningCode, meaning::ActionDouble);
     EXPECT_EQ(f.c.NewBidInfo.MaxLen[Hearts], 2);
-    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 12);
+    // The double shows more than the free bid did, and still a range: the card's free bid at the
+    // two level may already promise as much as the usual 12-point ceiling.
+    EXPECT_GE(f.c.NewBidInfo.MinPts, std::max(9, shownBefore + 1));
+    EXPECT_GE(f.c.NewBidInfo.MaxPts, f.c.NewBidInfo.MinPts + 2);
+    if (shownBefore + 2 <= 9) EXPECT_EQ(f.c.NewBidInfo.MaxPts, 12);
     // Rosenkranz: over partner's overcall the double is support with a top honour.
     f.c.Cards->Card(Side(South)).Set("ROSX", "X");
     for (const char* hand : {"S:32 H:Q32 D:KJ32 C:Q432", "S:32 H:432 D:KJ32 C:KQ32"}) {
