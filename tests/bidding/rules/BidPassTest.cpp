@@ -89,6 +89,9 @@ TEST(PassRule, PartnersDoublesAndForcingCalls) {
     f.Deal(South, "S:QJT95 H:K2 D:864 C:J72");
     f.Calls({"P", "1S", "P", "P", "X", "P"});
     MarkLastMeaning(f, North, meaning::TakeoutDouble);
+    // The doubles family will not leave a one-level takeout double in on these spades.
+    EXPECT_EQ(f.RuleScore("P"), score::RuledOut);
+    f.c.Rules.ScorePenaltyPass = nullptr;
     EXPECT_EQ(f.RuleScore("P"), 0);
     f.c.Rules.ScorePenaltyPass = [](BidderContext& c) {
         c.Score = 120;
