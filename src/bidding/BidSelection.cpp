@@ -425,7 +425,10 @@ void ScoreCandidate(BidderContext& c, CallCode call) {
         situation.Restart = c.Restart;
         const std::string key = SequenceKey(situation.Calls, call, c.Restart);
         const FoundDefinition found = FindDefinition(c.Databases->Side(Side(c.Bidder)), key, situation);
-        if (found.Found) ScoreDefinition(c, found);
+        // Over an overcall of partner's ace ask the answers follow their own scheme: the
+        // uncontested answers found by looking through the overcall do not apply.
+        const bool answerOverInterference = found.ByShortenedKey && c.PartnerLastMeaning == meaning::AceAsk;
+        if (found.Found && !answerOverInterference) ScoreDefinition(c, found);
     }
 
     const bool discarded = c.Mode != BidMode::TestPad && c.ComputerChoosing && call != Pass &&

@@ -56,7 +56,9 @@ TEST(SlamAnswers, KeyCardStepsCountTheTrumpKingAndQueen) {
     SpadeAsk(f, "S:J432 H:A82 D:A32 C:A32");
     EXPECT_EQ(f.ChooseText(), "5C");
     AcceptCall(f.c, BidCode(5, Clubs));
-    EXPECT_EQ(f.c.ShownBy(South).AcesCode, "3");
+    // The shipped definition reads the step as "0 or 3"; the record holds one of the two.
+    const std::string& shownAces = f.c.ShownBy(South).AcesCode;
+    EXPECT_TRUE(shownAces == "3" || shownAces == "0") << shownAces;
     EXPECT_GE(f.c.ShownBy(South).MinPts, 9);
 }
 
@@ -254,7 +256,8 @@ TEST(SlamContinuation, SevenAfterAllKingsAreShown) {
     // Two kings here and two shown: all four.
     EXPECT_EQ(f.RuleScore("7S"), 150);
     EXPECT_EQ(f.RuleScore("6S"), 100);
-    f.c.Records.Shown[South].KingsCode = "1";
+    // Two kings missing: no grand slam, whatever the tricks.
+    f.c.Records.Shown[South].KingsCode = "0";
     PrepareBidder(f.c);
     f.c.OwnLastCall = BidCode(5, NoTrump);
     f.c.OwnLastMeaning = meaning::KingAsk;
