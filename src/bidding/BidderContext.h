@@ -125,6 +125,7 @@ struct SituationRules {
     SituationRule ScoreFollowUp119;
     SituationRule ScoreRebidAnswer;
     SituationRule ScoreNewMinorAnswer;
+    SituationRule ScoreTwoBidAnswer;
 };
 
 inline void RunRule(const SituationRule& rule, BidderContext& c) {

@@ -114,6 +114,9 @@ constexpr NamedMeaning MeaningNames[] = {
     {177, 177, "Preempt"},
 };
 
+// The longest maximum length that says something about a suit on its own.
+constexpr int LongestUpperLimit = 5;
+
 constexpr std::array<std::string_view, 4> SuitPlurals{"clubs", "diamonds", "hearts", "spades"};
 
 std::string RangeText(int min, int max, int top) {
@@ -143,7 +146,8 @@ std::string ShownRangesText(const TBidInfo& shown, const TBidInfo& before) {
     for (int s = Spades; s >= Clubs; --s) {
         const auto i = static_cast<size_t>(s);
         if (shown.MinLen[i] == before.MinLen[i] && shown.MaxLen[i] == before.MaxLen[i]) continue;
-        if (shown.MinLen[i] == 0 && shown.MaxLen[i] >= 13) continue;
+        // A maximum of six or more with no new minimum only follows from the other suits.
+        if (shown.MinLen[i] == before.MinLen[i] && shown.MaxLen[i] > LongestUpperLimit) continue;
         add(RangeText(shown.MinLen[i], shown.MaxLen[i], 13) + " " + std::string(SuitPlurals[i]));
     }
     return text;

@@ -15,13 +15,13 @@ TEST(ExplainCommand, KeySectionAndMeaningOfTheLastCall) {
 }
 
 TEST(ExplainCommand, EarlierDefinitionsFeedWhatTheCallStartsFrom) {
-    // West opens 1C, North doubles, East passes: South's 1H answers the double.
-    const CliRun run = RunCli("explain --dealer W --auction \"1C X P 1H\"");
+    // West opens 1C, North overcalls 1H, East passes: South raises.
+    const CliRun run = RunCli("explain --dealer W --auction \"1C 1H P 2H\"");
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_TRUE(Has(run, "Sequence key: (1C)-X-1H\n")) << run.out;
-    EXPECT_TRUE(Has(run, "Definition:   [STD] priority 0: P0-8 H4+\n")) << run.out;
-    EXPECT_TRUE(Has(run, "  points 0-8\n")) << run.out;
-    EXPECT_TRUE(Has(run, "  hearts 4-13\n")) << run.out;
+    EXPECT_TRUE(Has(run, "Sequence key: (1C)-1H-2H\n")) << run.out;
+    EXPECT_TRUE(Has(run, "Definition:   [STD] priority 0: P6-9 H3+\n")) << run.out;
+    EXPECT_TRUE(Has(run, "  points 6-9\n")) << run.out;
+    EXPECT_TRUE(Has(run, "  hearts 3-13\n")) << run.out;
 }
 
 TEST(ExplainCommand, SectionsFollowTheCard) {

@@ -64,11 +64,13 @@ TEST(SelectionFrame, PersonsUnexplainedCallIsRecordedAsNatural) {
     f.c.Hands[South].PlayedHere = true;
     f.Calls({"1C", "P"});
     ASSERT_EQ(f.c.Bidder, South);
-    EXPECT_EQ(AcceptCall(f.c, BidCode(2, Spades)), "");
+    // No rule gives a meaning to a leap to the five level in a new suit here.
+    f.c.Rules.ScoreSuitResponse = nullptr;
+    EXPECT_EQ(AcceptCall(f.c, BidCode(5, Spades)), "");
     EXPECT_EQ(f.c.Players[South].LastMeaning, meaning::Natural);
     EXPECT_TRUE(f.c.Players[South].Meanings.Contains(meaning::Natural));
-    EXPECT_EQ(f.c.Auction.Calls.back(), "2S");
-    EXPECT_EQ(f.c.Auction.HighestBid, BidCode(2, Spades));
+    EXPECT_EQ(f.c.Auction.Calls.back(), "5S");
+    EXPECT_EQ(f.c.Auction.HighestBid, BidCode(5, Spades));
     EXPECT_EQ(f.c.Bidder, West);
 }
 

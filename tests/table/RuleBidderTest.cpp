@@ -33,10 +33,11 @@ TEST(RuleBidder, BidsTheTablesAuctionAndFollowsItsCalls) {
         ASSERT_TRUE(auction.IsLegal(call));
         ASSERT_TRUE(auction.Accept(call, bidder.AcceptCall(auction, seat, call)));
     }
-    // West answers East's 1H with its five clubs; opener's rebids are not built yet.
-    EXPECT_EQ(auction.ContractText(), "2C");
+    // East opens 1H, West answers two over one and, after the fourth suit, supports hearts.
+    EXPECT_EQ(auction.ContractText(), "4H");
     EXPECT_TRUE(bidder.Context().Players[East].Meanings.Contains(meaning::OneHeartOpening));
-    EXPECT_EQ(bidder.Context().Players[West].LastMeaning, meaning::TwoLevelNewSuit);
+    EXPECT_TRUE(bidder.Context().Players[West].Meanings.Contains(meaning::TwoLevelNewSuit));
+    EXPECT_EQ(bidder.Context().Players[West].LastCall, BidCode(4, Hearts));
     // The table rebuilds a shorter auction (a take-back): the bidder starts again from it.
     TableAuction shorter;
     shorter.Reset(North);

@@ -36,9 +36,10 @@ std::string ContractText(const ParComparison& r) {
 
 void PrintDeal(const BidBenchDeal& d) {
     const ParComparison& r = d.Result;
-    std::printf("{\"seed\": %d, \"dealer\": \"%c\", \"vul\": %s, \"auction\": %s, \"contract\": %s, \"tricks\": %d, "
-                "\"score\": %d, \"par\": %s, \"par_score\": %d, \"imps_ns\": %d, \"imps_par_side\": %d}\n",
-                d.Seed, SeatLetters[d.Board.Dealer], JsonString(VulnerabilityNames[d.Board.Vul]).c_str(),
+    std::printf("{\"seed\": %d, \"deal\": %s, \"dealer\": \"%c\", \"vul\": %s, \"auction\": %s, \"contract\": %s, "
+                "\"tricks\": %d, \"score\": %d, \"par\": %s, \"par_score\": %d, \"imps_ns\": %d, \"imps_par_side\": %d}\n",
+                d.Seed, JsonString(PbnDealString(d.Board.Holdings)).c_str(), SeatLetters[d.Board.Dealer],
+                JsonString(VulnerabilityNames[d.Board.Vul]).c_str(),
                 JsonString(AuctionText(d.Calls)).c_str(), JsonString(ContractText(r)).c_str(), r.Tricks, r.Score,
                 JsonString(IsBid(r.Par.Bid()) ? CaseCallText(static_cast<CallCode>(r.Par.Bid())) +
                                                     (r.Par.Doubled() ? "X " : " ") + SeatLetters[r.Par.Declarer]

@@ -609,7 +609,10 @@ void ScoreSpecialContinuation(BidderContext& c) {
                (p >= 153 && p <= 161) || (p >= 164 && p <= 170) ||
                In(p, {174, 175, 177, 183, 184, 185, 186})) {
         // Answers to two-level openings, preempts and the other conventional responses.
-        ScoreNaturalContinuation(c);
+        if (c.Rules.ScoreTwoBidAnswer)
+            c.Rules.ScoreTwoBidAnswer(c);
+        else
+            ScoreNaturalContinuation(c);
     } else {
         ReportLogicError(c, "Bid_Special");
     }

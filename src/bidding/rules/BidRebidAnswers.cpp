@@ -27,8 +27,6 @@ constexpr int DruryLightText = 242;
 constexpr int DruryFullText = 243;
 constexpr int ShortnessText = 121;
 
-// A hand that opened light in third or fourth seat: at most this after Drury.
-constexpr int DruryLightMaximum = 11;
 // The opener's hand worth game opposite Drury's limit raise.
 constexpr int DruryGameMinimum = 14;
 // Opener's answers to Jacoby 2NT without shortness.
@@ -36,6 +34,7 @@ constexpr int JacobyMinimumTop = 14;
 constexpr int JacobyMediumLow = 15;
 constexpr int JacobyMediumHigh = 17;
 constexpr int JacobyStrongLow = 18;
+constexpr int JacobyStrongScore = 75;
 // After New Minor Forcing, opener's minimum rebid shows at most this.
 constexpr int NewMinorMinimumTop = 13;
 
@@ -60,35 +59,26 @@ void DenyShortness(BidderContext& c, int trump) {
 
 // ---- Drury --------------------------------------------------------------------------------------
 
-// Partner, a passed hand, has shown a limit raise of my major with 2C (or 2D two-way). Regular
-// Drury answers 2D with a light opening; the reverse form signs off in the major instead.
+// Partner, a passed hand, has shown a limit raise of my major with 2C (or 2D two-way). A light
+// opening signs off in two of the major; 2D shows a full opening with interest in game, and game
+// in the major is bid directly with the values for it. Every form of Drury is answered alike, as
+// the shipped definitions have it, so the rule and the definitions never give 2D two meanings.
 void ScoreDruryAnswer(BidderContext& c) {
     const int major = OwnSuit(c);
     const int s = c.CandidateStrain;
     if (!IsMajor(major)) return Natural(c);
-    const bool regular = c.PartnerLastMeaning == meaning::DruryRegular;
     if (s == major && c.CandidateLevel == 2) {
         c.MeaningCode = meaning::SignOff;
-        if (regular) {
-            SetPoints(c, 12, DruryGameMinimum - 1);
-        } else {
-            c.ExplanationNumber = DruryLightText;
-            c.NewBidInfo.MaxPts = DruryGameMinimum - 1;
-        }
+        c.ExplanationNumber = DruryLightText;
+        c.NewBidInfo.MaxPts = DruryGameMinimum - 1;
         c.Score = 50;
         return;
     }
     if (s == Diamonds && c.CandidateLevel == 2) {
         c.MeaningCode = meaning::Natural;
-        if (regular) {
-            c.ExplanationNumber = DruryLightText;
-            c.NewBidInfo.MaxPts = DruryLightMaximum;
-            c.Score = 55;
-        } else {
-            c.ExplanationNumber = DruryFullText;
-            c.NewBidInfo.MinPts = DruryGameMinimum;
-            c.Score = 40;
-        }
+        c.ExplanationNumber = DruryFullText;
+        c.NewBidInfo.MinPts = DruryGameMinimum;
+        c.Score = 40;
         return;
     }
     if (s == major && c.CandidateLevel == GameLevelOf(major)) {
@@ -112,7 +102,13 @@ void ScoreJacobyAnswer(BidderContext& c) {
     if (!IsMajor(major)) return Natural(c);
     TBidInfo& info = c.NewBidInfo;
     if (s == NoTrump) {
-        if (L == 4) return RunRule(c.Rules.ScoreAceAsk, c);
+        if (L == 4) {
+            // Partner's raise is unlimited: opener describes his hand first, and the strong 3 of
+            // the major leaves room for cue bids, which an uncontrolled side suit needs.
+            RunRule(c.Rules.ScoreAceAsk, c);
+            c.Score = std::min(c.Score, JacobyStrongScore - 1);
+            return;
+        }
         if (L != 3) return Natural(c);
         c.MeaningCode = meaning::Natural;
         SetPoints(c, JacobyMediumLow, JacobyMediumHigh);
@@ -125,7 +121,7 @@ void ScoreJacobyAnswer(BidderContext& c) {
             c.MeaningCode = meaning::Natural;
             info.MinPts = JacobyStrongLow;
             DenyShortness(c, major);
-            c.Score = 75;
+            c.Score = JacobyStrongScore;
         } else if (L == GameLevelOf(major)) {
             c.MeaningCode = meaning::SignOff;
             info.MaxPts = JacobyMinimumTop;

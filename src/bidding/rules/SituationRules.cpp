@@ -47,6 +47,7 @@ SituationRules BuiltInRules() {
     rules.ScoreDouble = ScoreDouble;
     rules.ScoreRedouble = ScoreRedouble;
     rules.ScorePenaltyPass = ScorePenaltyPass;
+    rules.ScoreTwoBidAnswer = ScoreTwoBidAnswer;
     return rules;
 }
 

@@ -91,5 +91,8 @@ void ScoreRedouble(BidderContext& c);
 // scored as converting the double to penalties. Otherwise a pass that would leave partner's
 // double standing below game is ruled out, partner having asked for a bid.
 bool ScorePenaltyPass(BidderContext& c);
+// The answers to weak, strong and conventional two-bids, preempts, the gambling 3NT and
+// Namyats, and the calls after them; other partner's codes go to the natural continuation.
+void ScoreTwoBidAnswer(BidderContext& c);
 
 }  // namespace corvane

@@ -252,6 +252,8 @@ TEST_P(BothCards, JacobyAnswersShortnessFirst) {
     EXPECT_EQ(f.ChooseText(), "3N");
     f.Auction("S:AQ654 H:AK2 D:KJ C:Q32", {"1S", "P", "2N", "P"});  // 19 HCP
     EXPECT_EQ(f.ChooseText(), "3S");
+    // Slam values, but the strong answer comes before asking for aces.
+    EXPECT_LT(f.RuleScore("4N"), f.RuleScore("3S"));
 }
 
 TEST_P(BothCards, TwoOverOneAnswers) {
@@ -269,14 +271,22 @@ TEST_P(BothCards, TwoOverOneAnswers) {
 
 TEST(RebidAnswers, DruryLightAndFullOpenings) {
     RebidFixture f;
+    // A light third-seat opening signs off in the major; the shipped definitions agree.
     f.Auction("S:KQ654 H:K32 D:Q54 C:32", {"P", "P", "1S", "P", "2C", "P"}, South);
     EXPECT_EQ(f.c.PartnerLastMeaning, meaning::DruryRegular);
-    EXPECT_EQ(f.ChooseText(), "2D");
-    EXPECT_EQ(f.RuleScore("2D"), 55);
-    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 11);
+    EXPECT_EQ(f.ChooseText(), "2S");
+    EXPECT_EQ(f.RuleScore("2S"), 50);
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 13);
     EXPECT_EQ(f.c.ExplanationNumber, 242);
+    // 2D never shows the light hand: the rule and the definitions give it one meaning.
+    EXPECT_EQ(f.RuleScore("2D"), 40);
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, 14);
+    EXPECT_EQ(f.c.ExplanationNumber, 243);
+    EXPECT_LT(f.ScoreOf("2D"), 0);
+    // A full opening shows itself with 2D.
     f.Auction("S:AQ654 H:K32 D:Q54 C:K2", {"P", "P", "1S", "P", "2C", "P"}, South);
-    EXPECT_EQ(f.ChooseText(), "4S");
+    EXPECT_EQ(f.ChooseText(), "2D");
+    EXPECT_LT(f.ScoreOf("2S"), 0);
 }
 
 TEST(RebidAnswers, SplinterAnswerCountsWastedHonours) {

@@ -268,6 +268,8 @@ TEST(SuitResponses, RulesOfOtherFamiliesAreCalledThroughTheirSlots) {
     EXPECT_TRUE(f.c.Rules.ScoreCueBid);
     // 4NT is the ace ask of the slam family, showing spade support.
     Respond(f, "S:KQ82 H:AK3 D:AQ8 C:K52", {"1S", "P"});
+    EXPECT_GT(f.RuleScore("4N"), 0);  // the slam family asks
+    f.c.Rules.ScoreAceAsk = nullptr;
     EXPECT_LE(f.RuleScore("4N"), score::RuledOut);  // no ace ask without that family
     int asked = 0;
     f.c.Rules.ScoreAceAsk = [&asked](BidderContext& c) {

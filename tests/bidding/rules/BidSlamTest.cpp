@@ -298,9 +298,10 @@ TEST(AceAsk, ScoresByFitSchemeAndShape) {
     SpadesAgreedNorth(f, "S:AKQ432 H:KQ2 D:A2 C:K2");
     EXPECT_EQ(f.RuleScore("4N"), 110);  // plain Blackwood in the agreed suit
     EXPECT_EQ(f.c.MeaningCode, meaning::AceAsk);
-    // A weak doubleton: the ask scores by the points beyond what was shown.
+    // Two fast club losers nobody controls: the ace count cannot tell whether they are covered,
+    // so the ask is not made (the cue bid finds out instead).
     SpadesAgreedNorth(f, "S:AKQ432 H:KQ2 D:A2 C:32");
-    EXPECT_EQ(f.RuleScore("4N"), 10 * (TotalPoints(f.c.BidderHand()) - f.c.OwnShown().MinPts) + 5);
+    EXPECT_EQ(f.RuleScore("4N"), score::RuledOut);
     BidderFixture r(TwoOverOne);
     SpadesAgreedNorth(r, "S:AKQ432 H:KQ2 D:A2 C:K2");
     EXPECT_EQ(r.RuleScore("4N"), 130 - 8 * 9);  // key cards in a major: less the more trumps I hold

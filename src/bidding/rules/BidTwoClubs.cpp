@@ -1,0 +1,203 @@
+// The strong 2C after partner's answer: opener's rebid (notrump by range, a natural suit, a
+// raise of a positive answer), responder's second call (the second negative, raises, natural
+// suits and notrump) and opener's call after the second negative. After a positive answer the
+// auction is forcing to game; after the waiting answer it is forcing until opener's 2NT or
+// responder's second negative.
+#include "bidding/rules/TwoBidTerms.h"
+
+namespace corvane::twobids {
+
+namespace {
+
+bool Balanced(const Answer& a) {
+    return a.hand.Balanced;
+}
+
+// The support that agrees the suit: three cards in a major, four in a minor.
+int SupportNeeded(int suit) {
+    return IsMajor(suit) ? 3 : 4;
+}
+
+// The strain opener rebid in after a waiting answer; the second negative is the cheapest
+// minor-or-next step above it at the three level.
+CallCode SecondNegativeOver(CallCode rebid) {
+    if (!IsBid(rebid) || StrainOf(rebid) == NoTrump) return NoCall;
+    const int s = StrainOf(rebid);
+    if (IsMajor(s)) return BidCode(3, Clubs);
+    return s == Clubs ? BidCode(3, Diamonds) : BidCode(3, Hearts);
+}
+
+void NotrumpRebid(Answer& a, int low, int high, MeaningCode m, int explanation) {
+    a.Mean(m, explanation);
+    ShowBalanced(a.c);
+    a.HCPRange(low, high);
+    a.Rule(Balanced(a) && a.HCP() >= low && a.HCP() <= high, 100);
+}
+
+// A natural suit of five cards (four in a three-suited hand), longer suits and then higher
+// ones first.
+void NaturalSuitRebid(Answer& a) {
+    const int l = a.Len(a.s);
+    const bool threeSuited = LongestLength(a.hand) == 4 && l == 4;
+    a.Mean(meaning::TwoClubRebid, explain::NaturalForcing);
+    a.AtLeast(a.s, threeSuited ? 4 : 5);
+    if (l < 5 && !threeSuited) {
+        a.Out();
+    } else if (Balanced(a) && l == 5 && a.HCP() <= 27) {
+        a.c.Score = 10;
+    } else {
+        a.c.Score = 50 + 10 * l + a.s;
+    }
+}
+
+void RebidAfterWaiting(Answer& a) {
+    if (a.s == NoTrump) {
+        if (a.Is(BidCode(2, NoTrump)))
+            return NotrumpRebid(a, 22, 24, meaning::TwoNTOpening, explain::TwoClubBalanced);
+        if (a.Is(BidCode(3, NoTrump)))
+            return NotrumpRebid(a, 25, 27, meaning::ThreeNTOpening, explain::TwoClubBalancedHigh);
+        return a.Out();
+    }
+    if (a.j > 0) return a.Out();
+    NaturalSuitRebid(a);
+}
+
+void RebidAfterPositive(Answer& a) {
+    BidderContext& c = a.c;
+    const int q = a.PartnersStrain();
+    a.info.NoPass = 1;
+    if (a.j > 0) return a.Out();
+    if (IsSuit(q) && a.s == q) {
+        a.Mean(meaning::TwoClubRebid, explain::NaturalForcing);
+        a.Agree(q);
+        a.AtLeast(q, SupportNeeded(q));
+        a.Rule(a.Len(q) >= SupportNeeded(q), 90);
+        return;
+    }
+    if (a.s == NoTrump) {
+        a.Mean(meaning::TwoClubRebid, explain::NaturalForcing);
+        const bool fit = IsSuit(q) && a.Len(q) >= SupportNeeded(q);
+        a.Rule(Balanced(a) && !fit, 70);
+        return;
+    }
+    NaturalSuitRebid(a);
+    if (c.Score > 0 && IsSuit(q) && a.Len(q) >= SupportNeeded(q)) c.Score = 20;
+}
+
+}  // namespace
+
+void RebidAfterTwoClubAnswer(Answer& a) {
+    if (a.c.PartnerLastMeaning == meaning::TwoClubPositive)
+        RebidAfterPositive(a);
+    else
+        RebidAfterWaiting(a);
+}
+
+// ---- Responder's second call ------------------------------------------------------------------
+
+namespace {
+
+void SecondCallAfterWaiting(Answer& a) {
+    BidderContext& c = a.c;
+    const int o = a.PartnersStrain();
+    const bool secondNegative = c.Card().CardTicked("2NDNEG");
+    const bool weak = a.HCP() <= 3;
+    const bool fit = IsSuit(o) && a.Len(o) >= SupportNeeded(o);
+    if (secondNegative && a.Is(SecondNegativeOver(c.PartnerLastCall))) {
+        a.Mean(meaning::SecondNegative, explain::SecondNegative);
+        a.HCPRange(0, 3);
+        a.Rule(weak && !fit, 70);
+        return;
+    }
+    if (IsSuit(o) && a.s == o) {
+        a.Agree(o);
+        a.AtLeast(o, SupportNeeded(o));
+        if (a.j == 0) {
+            // Support with something useful: slam may be there.
+            a.Mean(meaning::TwoClubSecondCall);
+            a.HCPRange(secondNegative ? 4 : 0, MostPoints);
+            a.Rule(fit && (!weak || !secondNegative), 80);
+        } else {
+            // Support and nothing else: game and no further.
+            a.Mean(meaning::SignOff);
+            a.HCPRange(0, 3);
+            a.Rule(fit && weak && a.level == GameLevelOf(o), 75);
+        }
+        return;
+    }
+    if (a.j > 0) return a.Out();
+    a.Mean(meaning::TwoClubSecondCall);
+    a.HCPRange(secondNegative ? 4 : 0, MostPoints);
+    const bool values = !weak || !secondNegative;
+    if (a.s == NoTrump) {
+        a.Rule(values && !fit && a.level <= 3, 45);
+        return;
+    }
+    a.AtLeast(a.s, 5);
+    a.Rule(values && !fit && a.Len(a.s) >= 5, 40 + 5 * a.Len(a.s));
+}
+
+void SecondCallAfterPositive(Answer& a) {
+    BidderContext& c = a.c;
+    const int o = a.PartnersStrain();
+    const int own = c.OwnShown().BidSuit;
+    const bool fit = IsSuit(o) && a.Len(o) >= SupportNeeded(o);
+    a.info.NoPass = 1;
+    if (a.Is(BidCode(4, NoTrump))) return RunRule(c.Rules.ScoreAceAsk, c);
+    if (a.j > 0) return a.Out();
+    a.Mean(meaning::TwoClubSecondCall);
+    if (IsSuit(o) && a.s == o) {
+        a.Agree(o);
+        a.AtLeast(o, SupportNeeded(o));
+        a.Rule(fit, 85);
+    } else if (a.s == NoTrump) {
+        a.Rule(!fit, 50);
+    } else if (a.s == own) {
+        a.AtLeast(own, 6);
+        a.Rule(!fit && a.Len(own) >= 6, 45);
+    } else {
+        a.AtLeast(a.s, 4);
+        a.Rule(!fit && a.Len(a.s) >= 4, 35);
+    }
+}
+
+}  // namespace
+
+void SecondCallAfterTwoClubRebid(Answer& a) {
+    if (a.c.OwnLastMeaning == meaning::TwoClubPositive)
+        SecondCallAfterPositive(a);
+    else
+        SecondCallAfterWaiting(a);
+}
+
+// ---- Opener after the second negative ---------------------------------------------------------
+
+void RebidAfterSecondNegative(Answer& a) {
+    BidderContext& c = a.c;
+    const int o = c.OwnShown().BidSuit;
+    if (!IsSuit(o)) return RunRule(c.Rules.ScoreNaturalContinuation, c);
+    if (a.s == o) {
+        a.Mean(meaning::SignOff);
+        if (a.level == GameLevelOf(o)) {
+            // Game opposite nothing: the hand makes it alone.
+            a.AtLeast(o, 6);
+            a.Rule(a.Len(o) >= 6 && a.Losers() <= 3.5, 75);
+        } else {
+            a.AtLeast(o, 6);
+            a.Rule(a.j == 0 && a.Len(o) >= 6, 60);
+        }
+        return;
+    }
+    if (a.j > 0) return a.Out();
+    if (a.s == NoTrump) {
+        a.Mean(meaning::NaturalNotrump);
+        a.ShowStoppersOutside(o);
+        a.Rule(a.Is(BidCode(3, NoTrump)) && a.OthersStopped(o), 40);
+        return;
+    }
+    a.Mean(meaning::TwoClubRebid, explain::NaturalForcing);
+    a.AtLeast(a.s, 5);
+    a.Rule(a.Len(a.s) >= 5, 55 + a.Len(a.s));
+}
+
+}  // namespace corvane::twobids
