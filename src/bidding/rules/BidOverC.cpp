@@ -286,6 +286,11 @@ void ScoreCueBid(Candidate& o) {
     }
     if (c.Auction.Opener == LHO(c.Bidder) && c.Auction.HighestBid > BidCode(1, NoTrump)) {
         c.MeaningCode = meaning::TwoSuiter;
+        // Two suits are shown with the cheapest cue bid below game, not by leaping to a slam.
+        if (c.JumpCount > 0 || o.level > 4) {
+            c.Score = score::RuledOut;
+            return;
+        }
         for (int t = Clubs; t <= Spades; ++t) {
             if (OpponentHasShownSuit(c, t)) {
                 info.MaxLen[At(t)] = std::min(info.MaxLen[At(t)], 3);

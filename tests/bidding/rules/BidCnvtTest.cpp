@@ -248,7 +248,9 @@ TEST_P(Doubles, ActionAndRosenkranzDoublesByTheCard) {
     // two level may already promise as much as the usual 12-point ceiling.
     EXPECT_GE(f.c.NewBidInfo.MinPts, std::max(9, shownBefore + 1));
     EXPECT_GE(f.c.NewBidInfo.MaxPts, f.c.NewBidInfo.MinPts + 2);
-    if (shownBefore + 2 <= 9) EXPECT_EQ(f.c.NewBidInfo.MaxPts, 12);
+    if (shownBefore + 2 <= 9) {
+        EXPECT_EQ(f.c.NewBidInfo.MaxPts, 12);
+    }
     // Rosenkranz: over partner's overcall the double is support with a top honour.
     f.c.Cards->Card(Side(South)).Set("ROSX", "X");
     for (const char* hand : {"S:32 H:Q32 D:KJ32 C:Q432", "S:32 H:432 D:KJ32 C:KQ32"}) {

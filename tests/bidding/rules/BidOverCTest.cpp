@@ -132,3 +132,19 @@ TEST(Overcalls, FinalScoreRaisesConventionalFifty) {
 
 }  // namespace
 }  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+// A cue bid of their suit shows two suits at the cheapest level; a leap to a slam in their suit
+// once cost six tricks doubled.
+TEST(OvercallCueBids, NoLeapToSlamInTheirSuit) {
+    BidderFixture f;
+    f.Deal(North, "S:T8 H:QJT976 D:K7 C:986", East, VulBoth);
+    f.Calls({"1D", "P", "1S", "P", "2C", "P", "2H"});
+    EXPECT_LE(f.ScoreOf("6S"), score::RuledOut);
+    EXPECT_NE(f.ChooseText(), "6S");
+}
+
+}  // namespace
+}  // namespace corvane::test
