@@ -25,14 +25,6 @@ bool SideMakesLevel(const DDResultTable& table, int side, bool slam) {
 // The batch of deals solved at once: large enough to keep both threads busy.
 constexpr int BatchSize = 20;
 
-DDResultTable TableOf(const sds::TableResult& result) {
-    std::array<std::int32_t, 20> strainMajor{};
-    for (int strain = 0; strain < 5; ++strain) {
-        for (int seat = 0; seat < 4; ++seat) strainMajor[static_cast<size_t>(strain * 4 + seat)] = result.Tricks[strain][seat];
-    }
-    return DDResultFromSolver(strainMajor);
-}
-
 }  // namespace
 
 bool SideMakesGame(const DDResultTable& table, int side) { return SideMakesLevel(table, side, false); }
@@ -96,7 +88,7 @@ std::vector<BidBenchDeal> RunBidBench(BiddingData& data, const BidBenchOptions& 
         for (int i = 0; i < count; ++i) {
             BidBenchDeal& deal = deals[static_cast<size_t>(first + i)];
             const ParComparison bid = deal.Result;
-            deal.Result = CompareWithPar(TableOf(tables[static_cast<size_t>(i)].Result), deal.Board.Vul, bid.Contract,
+            deal.Result = CompareWithPar(DDResultFromSolver(tables[static_cast<size_t>(i)].Result.Tricks), deal.Board.Vul, bid.Contract,
                                          bid.Doubled, bid.Declarer);
         }
         if (options.Progress) options.Progress(first + count);

@@ -140,6 +140,14 @@ DDResultTable DDResultFromSolver(const std::array<std::int32_t, 20>& strainMajor
     return table;
 }
 
+DDResultTable DDResultFromSolver(const std::array<std::array<int, 4>, 5>& tricksByStrain) {
+    DDResultTable table{};
+    for (int strain = 0; strain < 5; ++strain) {
+        for (int seat = 0; seat < 4; ++seat) table[seat * 5 + strain] = tricksByStrain[strain][seat];
+    }
+    return table;
+}
+
 ParResult CalculatePar(const DDResultTable& table, Vulnerability vulnerability, ScoringMode mode) {
     ParSearch search{table, vulnerability, mode};
     return search.Run();

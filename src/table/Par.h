@@ -19,6 +19,8 @@ constexpr int DDTricks(const DDResultTable& table, int seat, int strain) { retur
 
 // The solver's table comes strain-major and seat-minor.
 DDResultTable DDResultFromSolver(const std::array<std::int32_t, 20>& strainMajor);
+// The same from a batch table's tricks, indexed [strain][seat].
+DDResultTable DDResultFromSolver(const std::array<std::array<int, 4>, 5>& tricksByStrain);
 
 struct ParResult {
     // A doubled par contract is kept as its bid code plus this.

@@ -127,11 +127,7 @@ void RunDd(const DdOptions& opts) {
             std::cerr << "corvane-cli: error in DD Table - " << result.Code << '\n';
             throw Failure();
         }
-        std::array<std::int32_t, 20> strainMajor{};
-        for (int strain = 0; strain < 5; ++strain) {
-            for (int seat = 0; seat < 4; ++seat) strainMajor[strain * 4 + seat] = result.Tricks[strain][seat];
-        }
-        const DDResultTable table = DDResultFromSolver(strainMajor);
+        const DDResultTable table = DDResultFromSolver(result.Tricks);
         const ParResult par = CalculatePar(table, jobs[i].Vul);
         if (opts.json) {
             PrintJson(jobs[i], table, par, tables[i].Milliseconds);
