@@ -134,7 +134,7 @@ void ScoreRaiseOfOvercall(Advance& a, int suit) {
     BidderContext& c = a.c;
     TBidInfo& info = a.info;
     const int l = a.Length(suit);
-    const int game = terms::GameLevelOf(suit);
+    const int game = GameLevelOfStrain(suit);
     // Five cards promised (six after a jump) need three-card support; a weak jump needs two.
     const int support = c.PartnerLastMeaning == meaning::WeakJumpOvercall ? 2 : 3;
     info.FitSuit = static_cast<std::uint8_t>(suit);

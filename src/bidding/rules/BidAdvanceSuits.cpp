@@ -59,7 +59,7 @@ void ScoreSuitOfPartner(Advance& a) {
     TBidInfo& info = a.info;
     const int s = a.strain;
     const int l = a.Length(s);
-    const int game = terms::GameLevelOf(s);
+    const int game = GameLevelOfStrain(s);
     info.FitSuit = static_cast<std::uint8_t>(s);
     if (a.level >= game) {
         c.MeaningCode = meaning::SignOff;
@@ -151,7 +151,7 @@ void ScoreNotrumpOvercallAnswer(Advance& a) {
         return;
     }
     const int l = a.Length(a.strain);
-    const int game = terms::GameLevelOf(a.strain);
+    const int game = GameLevelOfStrain(a.strain);
     if (a.level >= game) {
         ScoreNaturalSuit(a, 6, std::max(0, 25 - c.PartnerMin), MostPoints,
                          a.level == game ? 60 : score::RuledOut);

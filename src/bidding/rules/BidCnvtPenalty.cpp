@@ -28,7 +28,7 @@ int Length(const BidderContext& c, int suit) {
 bool DoubledIntoGame(const BidderContext& c) {
     const int level = c.Auction.HighestLevel;
     const int strain = c.Auction.HighestStrain;
-    if (level >= terms::GameLevelOf(strain)) return false;
+    if (level >= GameLevelOfStrain(strain)) return false;
     const int trickScore = strain == NoTrump        ? 40 + 30 * (level - 1)
                            : terms::IsMinor(strain) ? 20 * level
                                                     : 30 * level;
@@ -214,7 +214,7 @@ bool ScorePenaltyPass(BidderContext& c) {
     // Partner's takeout or negative double asks for a bid below game.
     const bool asksForBid = m == meaning::NegativeDouble || m == meaning::TakeoutDouble ||
                             m == meaning::StrongTakeoutDouble || m == meaning::ActionDouble;
-    if (asksForBid && level < terms::GameLevelOf(strain)) c.Score = score::RuledOut;
+    if (asksForBid && level < GameLevelOfStrain(strain)) c.Score = score::RuledOut;
     return false;
 }
 

@@ -201,7 +201,7 @@ void ScoreFitBid(BidderContext& c) {
         c.MeaningCode = meaning::NoMeaning;
         return;
     } else if (IsSuit(f) && s != f && s != partnerSuit &&
-               (L > GameLevelOf(f) || (L == 4 && s > f))) {
+               (L > GameLevelOfStrain(f) || (L == 4 && s > f))) {
         RunRule(c.Rules.ScoreAskingBid, c);
     } else if (s == f && (f == partnerSuit || IsMajor(f))) {
         const int before = info.MinPts;

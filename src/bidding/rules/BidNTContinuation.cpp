@@ -226,7 +226,7 @@ void ScoreBaronAnswer(BidderContext& c) {
 void ScoreAfterSmolen(BidderContext& c) {
     const int s = c.CandidateStrain;
     TBidInfo& info = c.NewBidInfo;
-    const int extra = c.CandidateLevel >= terms::GameLevelOf(s) || c.JumpCount > 0 ? 1 : 0;
+    const int extra = c.CandidateLevel >= GameLevelOfStrain(s) || c.JumpCount > 0 ? 1 : 0;
     if (IsMajor(s) && c.CandidateLevel < 5) {
         c.MeaningCode = meaning::Raise;
         info.MinLen[At(s)] = c.FitCardsNeeded;

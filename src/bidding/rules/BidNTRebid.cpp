@@ -18,7 +18,7 @@ int Pmin(const BidderContext& c) {
 // A level's point range after the Stayman answer.
 void SetStaymanRebidPoints(BidderContext& c, bool forcingStayman) {
     const int level = c.CandidateLevel;
-    const int game = terms::GameLevelOf(c.CandidateStrain);
+    const int game = GameLevelOfStrain(c.CandidateStrain);
     const int G = c.GameNeed, I = c.InviteNeed, S = c.SlamTryNeed;
     const bool belowGameNoJump = level < game && c.JumpCount == 0;
     if (level == 7) {
@@ -200,7 +200,7 @@ void ScoreAfterStaymanAnswer(BidderContext& c) {
         ScoreMinorAfterAnswer(c);
     }
     const int fitGame =
-        terms::GameLevelOf(IsSuit(c.NewBidInfo.FitSuit) ? c.NewBidInfo.FitSuit : NoTrump);
+        GameLevelOfStrain(IsSuit(c.NewBidInfo.FitSuit) ? c.NewBidInfo.FitSuit : NoTrump);
     if (c.CandidateLevel < fitGame &&
         std::max(shownMinBefore, c.NewBidInfo.MinPts) + Pmin(c) > 28) {
         c.NewBidInfo.MaxPts = MostPoints;

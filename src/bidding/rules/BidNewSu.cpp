@@ -86,7 +86,7 @@ bool IsHelpSuitTry(const NewSuit& n) {
     const BidderContext& c = n.c;
     const int hs = ContractStrain(c);
     return IsSuit(n.fit) && hs == n.fit && n.s != hs && n.j == 0 && HighestBidIsOurs(c) &&
-           IsSuit(n.own) && IsSuit(n.ps) && c.CandidateCall < BidCode(GameLevelOf(n.fit), n.fit) &&
+           IsSuit(n.own) && IsSuit(n.ps) && c.CandidateCall < BidCode(GameLevelOfStrain(n.fit), n.fit) &&
            !ContractDoubled(c) && !OpponentHasShownSuit(c, n.s);
 }
 
@@ -221,7 +221,7 @@ bool NewSuitCases(NewSuit& n) {
         SetMeaning(c, meaning::Natural);
         return false;
     }
-    if (responder && IsSuit(n.ps) && n.s > n.ps && n.l < GameLevelOf(n.ps) &&
+    if (responder && IsSuit(n.ps) && n.s > n.ps && n.l < GameLevelOfStrain(n.ps) &&
         c.OwnLastMeaning != meaning::TwoLevelNewSuit) {
         if (!(n.s == n.LastStrain() && n.l == 2)) SetPointsForLevel(c, n.l + 1);
         SetMeaning(c, meaning::Natural);
@@ -238,7 +238,7 @@ bool NewSuitCases(NewSuit& n) {
         return true;
     }
     const int minLen = n.info.MinLen[At(n.s)];
-    if (n.s == hs && GameLevelOf(n.s) < c.Auction.HighestLevel * (c.Auction.Doubled + 1) &&
+    if (n.s == hs && GameLevelOfStrain(n.s) < c.Auction.HighestLevel * (c.Auction.Doubled + 1) &&
         (minLen + n.PLen(n.s) > 7 || minLen > 5)) {
         return false;
     }
@@ -261,7 +261,7 @@ bool NewSuitCases(NewSuit& n) {
         ScoreRebidCueBid(n);
         return false;
     }
-    if (n.l == GameLevelOf(n.s) && HasMeaning(c, meaning::StrongTwoClubs) && c.PartnerMin < 10) {
+    if (n.l == GameLevelOfStrain(n.s) && HasMeaning(c, meaning::StrongTwoClubs) && c.PartnerMin < 10) {
         SetMeaning(c, meaning::Natural);
         SetPoints(c, 21, 33 - c.PartnerMin);
         for (int t = Clubs; t <= Spades; ++t) n.info.MinLen[At(t)] = 0;

@@ -211,12 +211,12 @@ void ScoreRaiseOfResponder(Rebid& r) {
                 return;
             }
         }
-        const bool fiveOfMajor = r.L == 5 && GameLevelOf(s) == 4;
+        const bool fiveOfMajor = r.L == 5 && GameLevelOfStrain(s) == 4;
         if (((r.L == 4 && r.J == 0) || r.L > 4) && !fiveOfMajor) {
             info.MinPts = r.TableMinimum(r.L) - (r.J == 0 ? 3 : 0) - (PartnerRange(c) > 3 ? 2 : 0);
         }
         // After a two-over-one, the jump to game in partner's major is the minimum raise.
-        if (r.afterTwoLevel && r.J > 0 && r.L == GameLevelOf(s) && IsMajor(s)) {
+        if (r.afterTwoLevel && r.J > 0 && r.L == GameLevelOfStrain(s) && IsMajor(s)) {
             SetPoints(c, 12, MinimumRebidTop - 1);
         }
     }

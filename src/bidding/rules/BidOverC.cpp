@@ -112,7 +112,7 @@ void ScoreWeakJumpOvercall(Candidate& o) {
         }
     }
     info.MaxLosers = o.Allowance() + 8.5 - level;
-    info.MinLosers = level >= terms::GameLevelOf(s) ? 2.1 : info.MaxLosers - 2;
+    info.MinLosers = level >= GameLevelOfStrain(s) ? 2.1 : info.MaxLosers - 2;
     const Holding h = o.Suit(s);
     const bool noTopHonour = !Holds(h, Ace) && !Holds(h, King) && !Holds(h, Queen);
     c.Score = o.hand.HCP > 12 || HonourCount(h) < 1.4 || noTopHonour ? score::RuledOut : 100;
@@ -146,12 +146,12 @@ int ScorePreemptiveJump(Candidate& o) {
     const int shown = std::min(level + 4, 7);
     info.MinLen[At(s)] = shown;
     info.MinPts = 2 * level - 1;
-    if (level > terms::GameLevelOf(s)) {
+    if (level > GameLevelOfStrain(s)) {
         info.MaxLosers = NearestWhole(7.5 - level);
     } else {
         info.MaxLosers = NearestWhole(o.Allowance() + 7.5 - level);
     }
-    info.MinLosers = level == terms::GameLevelOf(s) ? 2.0 : info.MaxLosers - 1.1;
+    info.MinLosers = level == GameLevelOfStrain(s) ? 2.0 : info.MaxLosers - 1.1;
     const int l = o.Length(s);
     if (l == shown && SuitHCP(o.Suit(s)) < 3) return score::RuledOut;
     const TSeat opener = c.Auction.Opener;

@@ -402,7 +402,7 @@ void ScoreHighDefence(Candidate& o) {
     BidderContext& c = o.c;
     TBidInfo& info = o.info;
     c.MeaningCode = meaning::WeakJumpOvercall;
-    if (o.strain == NoTrump || o.level > terms::GameLevelOf(o.strain) || o.level > 4) {
+    if (o.strain == NoTrump || o.level > GameLevelOfStrain(o.strain) || o.level > 4) {
         o.RuleOut();
         return;
     }

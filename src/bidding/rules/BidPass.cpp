@@ -49,7 +49,7 @@ struct PassView {
     int Total() const { return TotalPoints(hand); }
     CallCode Highest() const { return c.Auction.HighestBid; }
     // The contract's level against the game level of its strain.
-    bool AtGame() const { return level == GameLevelOf(strain); }
+    bool AtGame() const { return level == GameLevelOfStrain(strain); }
     void ShowContractLength(int n) const {
         if (SuitContract()) info.MinLen[At(strain)] = std::max(info.MinLen[At(strain)], n);
     }
@@ -109,7 +109,7 @@ void PassAfter36(PassView& v) {
                 c.Score = 1;
             else
                 c.Score =
-                    c.PartnershipMin < PointsForLevel(c, GameLevelOf(partnerSuit)) + c.PartnerMin
+                    c.PartnershipMin < PointsForLevel(c, GameLevelOfStrain(partnerSuit)) + c.PartnerMin
                         ? 50
                         : 1;
         } else {
@@ -352,7 +352,7 @@ void PlayingContractInFit(PassView& v) {
     const int partnerLen = v.PLen(v.strain);
     if (!(partnerLen >= 5 && v.level > 3)) v.ShowContractLength(std::min(7 - partnerLen, 6));
     if (v.Length(v.strain) >= 4) v.info.TrumpSuit = static_cast<std::uint8_t>(v.strain);
-    const int game = GameLevelOf(v.strain);
+    const int game = GameLevelOfStrain(v.strain);
     if (v.level < game) {
         v.info.MaxPts = std::min(v.info.MaxPts, c.GameNeed - 1);
         if (v.doubled > 0 && v.Highest() > BidCode(2, Clubs))
@@ -445,7 +445,7 @@ void PlayingContract(PassView& v) {
                 if (s != v.strain) v.info.TrumpCandidate[At(s)] = Denied;
             }
         }
-        const bool keep = v.doubled > 0 && v.strain == fit && v.level * 2 < GameLevelOf(v.strain) &&
+        const bool keep = v.doubled > 0 && v.strain == fit && v.level * 2 < GameLevelOfStrain(v.strain) &&
                           c.PartnershipMin <= 25 && v.Total() > v.info.MinPts + 2;
         if (!keep) c.Score += 100;
     }
@@ -533,7 +533,7 @@ void PassAfterRHOPassedSuit(PassView& v) {
     } else if (v.Theirs() && v.doubled == 1 && v.level <= 2) {
         PenaltyConversion(c);
     } else if (v.Ours() && (v.strain == fit || !IsSuit(fit))) {
-        const int game = GameLevelOf(v.strain);
+        const int game = GameLevelOfStrain(v.strain);
         if (v.level == game) {
             c.Score = 10;
             v.info.MaxPts = std::max(c.SlamTryNeed, v.info.MinPts);
@@ -645,7 +645,7 @@ void ScoreDefaultPass(PassView& v) {
         return;
     }
     if (v.doubled > 0 && v.SuitContract() && v.strain == fit &&
-        v.level * 2 >= GameLevelOf(v.strain)) {
+        v.level * 2 >= GameLevelOfStrain(v.strain)) {
         DoubledFitPartscore(v);
         return;
     }
@@ -655,7 +655,7 @@ void ScoreDefaultPass(PassView& v) {
         return;
     }
     const int trump = v.info.TrumpSuit;
-    if (IsSuit(trump) && trump != v.strain && v.level >= GameLevelOf(trump) && v.Ours()) {
+    if (IsSuit(trump) && trump != v.strain && v.level >= GameLevelOfStrain(trump) && v.Ours()) {
         TrumpSuitAtGame(v);
         return;
     }
@@ -736,7 +736,7 @@ void ScorePass(BidderContext& c) {
     c.Score = 0;
     PassView v(c);
     if (!ScoreByPartnersMeaning(v)) ScoreDefaultPass(v);
-    if (v.doubled != 0 || !c.RHOPassed || v.level == 0 || v.level >= GameLevelOf(v.strain)) return;
+    if (v.doubled != 0 || !c.RHOPassed || v.level == 0 || v.level >= GameLevelOfStrain(v.strain)) return;
     // A game-forcing sequence is never dropped below game, and partner's forcing bid, left
     // standing by the opponents, is never dropped either (unless partner had passed before).
     const MeaningSet& partner = c.Players[Partner(c.Bidder)].Meanings;

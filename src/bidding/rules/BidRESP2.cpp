@@ -376,7 +376,7 @@ void ScoreCueBid(BidderContext& c) {
     const bool a = raised || (IsSuit(fit) && IsMajor(fit) && !openedMinor);
     const bool b = raised || (!IsMajor(p) && !openedMajor);
     if (a && b) {
-        if (!IsSuit(p) || c.CandidateCall >= BidCode(GameLevelOf(p), static_cast<Strain>(p))) {
+        if (!IsSuit(p) || c.CandidateCall >= BidCode(GameLevelOfStrain(p), static_cast<Strain>(p))) {
             c.Score = score::RuledOut;
         } else if (c.JumpCount == 1) {
             responses::ScoreSplinter(c, p);

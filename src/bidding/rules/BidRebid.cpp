@@ -273,7 +273,7 @@ void NaturalRebid(NaturalSuit& n) {
     } else {
         min = std::max(min, std::max(n.Shown(n.s) + 1, 5));
     }
-    if (n.l > GameLevelOf(n.s) && n.PLen(n.s) + n.Len(n.s) > 7) {
+    if (n.l > GameLevelOfStrain(n.s) && n.PLen(n.s) + n.Len(n.s) > 7) {
         n.info.MaxLosers = 16 - n.l - PartnerLosers(c);
     }
 }
@@ -355,7 +355,7 @@ void NaturalScores(NaturalSuit& n) {
     }
     if (c.Score < 0) return;
     const int hs = ContractStrain(c);
-    if (hs == n.fit && IsSuit(hs) && c.Auction.HighestLevel == GameLevelOf(hs) &&
+    if (hs == n.fit && IsSuit(hs) && c.Auction.HighestLevel == GameLevelOfStrain(hs) &&
         (c.PartnershipMax < 33 || c.PartnershipMin < 31)) {
         c.Score = score::RuledOut;
     } else if (n.j > 0 && n.s != n.own) {
@@ -396,15 +396,15 @@ void NaturalAdjustments(NaturalSuit& n) {
     if (IsMajor(n.fit) && n.Len(n.fit) >= 8 - n.PLen(n.fit)) c.Score = 1;
     const int hs = ContractStrain(c);
     if (TotalPoints(n.hand) < c.PartnerMin && IsSuit(hs) && n.PLen(hs) >= 4 &&
-        c.Auction.HighestLevel >= GameLevelOf(hs) && n.Len(hs) + n.PLen(hs) > 6) {
+        c.Auction.HighestLevel >= GameLevelOfStrain(hs) && n.Len(hs) + n.PLen(hs) > 6) {
         ShowLength(c, n.s, 7);
         AllowOneShort(c);
         RaiseMinPts(c, c.SlamTryNeed);
         return;
     }
     if (IsSuit(n.fit) && c.Score > 0 &&
-        (n.l > GameLevelOf(n.fit) || (n.l == GameLevelOf(n.fit) && n.s > n.fit) ||
-         n.l > GameLevelOf(n.s))) {
+        (n.l > GameLevelOfStrain(n.fit) || (n.l == GameLevelOfStrain(n.fit) && n.s > n.fit) ||
+         n.l > GameLevelOfStrain(n.s))) {
         c.Score = n.Len(n.s) - 6;
         ShowLength(c, n.s, 6);
     }
@@ -426,7 +426,7 @@ void NaturalOwnOrNewSuit(NaturalSuit& n) {
     }
     NaturalLengths(n);
     NaturalPoints(n);
-    if (n.j == 0 && n.l < GameLevelOf(n.s) && (n.s == n.own || n.s == n.second))
+    if (n.j == 0 && n.l < GameLevelOfStrain(n.s) && (n.s == n.own || n.s == n.second))
         CapMaxPts(c, c.GameNeed - 2);
     if (n.j > 0) {
         if (MyShownMin(c) < 17)
@@ -447,7 +447,7 @@ void NaturalOwnOrNewSuit(NaturalSuit& n) {
         return;
     }
     if (PartnerOpened(c)) {
-        const bool forcing = n.l < GameLevelOf(n.s) && (n.j > 0 || n.s != n.own);
+        const bool forcing = n.l < GameLevelOfStrain(n.s) && (n.j > 0 || n.s != n.own);
         SetMeaning(c, forcing ? meaning::ResponderNewSuit : meaning::SignOff);
         ShowLength(c, n.s, 5);
         return;

@@ -81,7 +81,7 @@ void ScoreDruryAnswer(BidderContext& c) {
         c.Score = 40;
         return;
     }
-    if (s == major && c.CandidateLevel == GameLevelOf(major)) {
+    if (s == major && c.CandidateLevel == GameLevelOfStrain(major)) {
         c.MeaningCode = meaning::SignOff;
         c.NewBidInfo.MinPts = DruryGameMinimum;
         c.Score = 60;
@@ -122,7 +122,7 @@ void ScoreJacobyAnswer(BidderContext& c) {
             info.MinPts = JacobyStrongLow;
             DenyShortness(c, major);
             c.Score = JacobyStrongScore;
-        } else if (L == GameLevelOf(major)) {
+        } else if (L == GameLevelOfStrain(major)) {
             c.MeaningCode = meaning::SignOff;
             info.MaxPts = JacobyMinimumTop;
             DenyShortness(c, major);
@@ -166,13 +166,13 @@ void ScoreGameRaiseAnswer(BidderContext& c) {
         if (L == 4) return RunRule(c.Rules.ScoreAceAsk, c);
         return Natural(c);
     }
-    if (s == major && L == GameLevelOf(major)) {
+    if (s == major && L == GameLevelOfStrain(major)) {
         c.MeaningCode = meaning::SignOff;
         c.NewBidInfo.MaxPts = c.SlamTryNeed + wasted;
         c.Score = 60;
         return;
     }
-    const CallCode game = BidCode(GameLevelOf(major), major);
+    const CallCode game = BidCode(GameLevelOfStrain(major), major);
     if (IsSuit(s) && s != major && s != shortSuit && c.CandidateCall < game && c.JumpCount == 0) {
         c.MeaningCode = meaning::Natural;
         RecordCueControl(c, s);
@@ -358,7 +358,7 @@ void ScoreAfterSuitRebid(BidderContext& c) {
     if (s == NoTrump) return RunRule(c.Rules.ScoreLaterNotrump, c);
     Natural(c);
     if (IsSuit(partner) && c.Auction.HighestStrain == partner &&
-        c.Auction.HighestLevel == GameLevelOf(partner) &&
+        c.Auction.HighestLevel == GameLevelOfStrain(partner) &&
         HighestBidder(c.Auction) == Partner(c.Bidder) && PartnerLength(c, partner) > 4) {
         c.Score -= 10;
     }
@@ -389,7 +389,7 @@ void ScoreFollowUp104(BidderContext& c) {
         return;
     }
     const int contract = c.Auction.HighestStrain;
-    const bool atGame = c.CandidateLevel >= GameLevelOf(contract);
+    const bool atGame = c.CandidateLevel >= GameLevelOfStrain(contract);
     c.MeaningCode = meaning::Natural;
     if (s == StrainOf(c.OwnLastCall)) {
         c.Score = c.JumpCount == 0 ? 70 : -1;

@@ -210,7 +210,7 @@ bool RaiseClosingChecks(RaiseView& r) {
     r.info.MinLosers = std::max(0.0, r.info.MinLosers);
     if (c.PartnerMin == 0 && c.PartnerMax >= 7 && r.L == 3)
         r.info.MinPts = std::min(r.info.MinPts, 18);
-    if (r.L == 5 && r.L > GameLevelOf(r.s)) {
+    if (r.L == 5 && r.L > GameLevelOfStrain(r.s)) {
         r.info.MinPts = c.SlamNeed - 2;
         if (!AskRule(c.Rules.SlamLevelCheck, c)) c.Score = -10;
     }
@@ -307,7 +307,7 @@ void RaiseFinalCorrections(RaiseView& r) {
         c.Score = score::RuledOut;
     }
     if (r.L >= 5 && IsSuit(PartnerSuit(c)) && MyLength(c, PartnerSuit(c)) == 0) r.info.MinPts += 2;
-    if (c.Auction.Doubled > 0 && ContractStrain(c) == r.s && 2 * r.L >= GameLevelOf(r.s)) {
+    if (c.Auction.Doubled > 0 && ContractStrain(c) == r.s && 2 * r.L >= GameLevelOfStrain(r.s)) {
         c.Score = score::RuledOut;
     }
 }
@@ -334,7 +334,7 @@ void ScoreRaise(BidderContext& c) {
     r.info.MinLen[At(r.s)] = RaiseLength(r);
 
     bool toChecks = false;
-    if (r.L < GameLevelOf(r.s) && HighestBidIsOurs(c)) {
+    if (r.L < GameLevelOfStrain(r.s) && HighestBidIsOurs(c)) {
         if (RaiseBelowGame(r, toChecks)) return;
     }
     if (!toChecks && r.L >= c.GameLevel && c.RHOPassed && ContractStrain(c) != r.fit &&

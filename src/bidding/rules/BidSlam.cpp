@@ -149,7 +149,7 @@ void ScoreAceAsk(BidderContext& c) {
     }
 
     if (c.OurMeanings.Contains(meaning::ControlDouble) && IsSuit(fit) &&
-        c.Auction.HighestStrain == fit && c.Auction.HighestLevel == GameLevelOf(fit)) {
+        c.Auction.HighestStrain == fit && c.Auction.HighestLevel == GameLevelOfStrain(fit)) {
         bool showsAceOrVoid = false;
         for (int s = Clubs; s <= Spades; ++s)
             showsAceOrVoid |= info.FirstControl[At(s)] == ShownYes;
@@ -196,7 +196,7 @@ void ScoreControlCue(BidderContext& c, int fit) {
     c.MeaningCode = meaning::ControlDouble;
     info.CueFlag = 1;
     info.TrumpSuit = static_cast<std::uint8_t>(fit);
-    if (c.JumpCount > 0 || c.CandidateCall >= BidCode(GameLevelOf(fit), fit)) {
+    if (c.JumpCount > 0 || c.CandidateCall >= BidCode(GameLevelOfStrain(fit), fit)) {
         c.Score = score::RuledOut;
         return;
     }
@@ -215,7 +215,7 @@ void ScoreControlCue(BidderContext& c, int fit) {
 // every side suit is controlled.
 void ScoreFitAfterCue(BidderContext& c, int fit) {
     c.MeaningCode = meaning::SignOff;
-    const CallCode game = BidCode(GameLevelOf(fit), fit);
+    const CallCode game = BidCode(GameLevelOfStrain(fit), fit);
     if (c.CandidateCall <= game) {
         if (c.JumpCount > 0 && c.CandidateCall < game) {
             c.Score = score::RuledOut;

@@ -115,7 +115,7 @@ void SettleFit(BidderContext& c, int& f) {
 
 CallCode GameCall(int fitSuit) {
     if (fitSuit < Clubs || fitSuit > NoTrump) return LastBid;
-    return BidCode(GameLevelOf(fitSuit), fitSuit);
+    return BidCode(GameLevelOfStrain(fitSuit), fitSuit);
 }
 
 bool CueControlOK(BidderContext& c, int suit) {
@@ -189,7 +189,7 @@ void SlamThreshold(BidderContext& c) {
         info.MaxLosers = most;
         info.MinLosers = std::max(0.0, most - 3);
     }
-    const bool gameInFit = f <= NoTrump && a.HighestStrain == f && a.HighestLevel == GameLevelOf(f);
+    const bool gameInFit = f <= NoTrump && a.HighestStrain == f && a.HighestLevel == GameLevelOfStrain(f);
     if (c.PartnerLastMeaning == meaning::SignOff ||
         (gameInFit &&
          (PartnerRange(c) < 2 || CallDistance(c.OwnLastCall, c.PartnerLastCall) > 5))) {

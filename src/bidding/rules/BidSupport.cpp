@@ -183,7 +183,7 @@ void Preference(SupportView& v) {
         c.Score = score::RuledOut;
     }
     if (c.PartnerMax >= 31 && v.L < c.GameLevel) info.MinPts = 0;
-    if (v.L == GameLevelOf(v.s)) info.MaxPts = 33 - c.PartnerMin;
+    if (v.L == GameLevelOfStrain(v.s)) info.MaxPts = 33 - c.PartnerMin;
     c.Score = std::max(c.Score, 10);
 }
 

@@ -80,13 +80,13 @@ void ScoreOwnGame(Answer& a, int partnerSuit) {
 void RaiseWeakTwo(Answer& a, int p, int fit) {
     const bool game = GameOppositeWeakTwo(a, fit);
     a.Agree(p);
-    if (a.level < GameLevelOf(p)) {
+    if (a.level < GameLevelOfStrain(p)) {
         // By the number of trumps: three-card support raises to three, four to four.
         a.Mean(meaning::Raise, explain::PreemptiveRaise);
         a.AtLeast(p, 3);
         a.HCPRange(0, 13);
         a.Rule(fit >= 3 && !game && a.HCP() <= 13, a.level == std::min(fit, 4) ? 60 : 30);
-    } else if (a.level == GameLevelOf(p)) {
+    } else if (a.level == GameLevelOfStrain(p)) {
         // To play: either the values or the trumps to bid it.
         a.Mean(meaning::SignOff);
         a.AtLeast(p, game ? 2 : 3);
@@ -113,7 +113,7 @@ void AskOverWeakTwo(Answer& a, int fit, const std::string& style) {
 
 void NewSuitOverWeakTwo(Answer& a, int p, int fit) {
     const int l = a.Len(a.s);
-    if (a.level >= GameLevelOf(a.s)) {
+    if (a.level >= GameLevelOfStrain(a.s)) {
         ScoreOwnGame(a, p);
         return;
     }
@@ -233,9 +233,9 @@ void PlaceAfterAskAnswer(Answer& a) {
     if (a.s == p) {
         a.Agree(p);
         a.Mean(meaning::SignOff);
-        if (a.level < GameLevelOf(p)) {
+        if (a.level < GameLevelOfStrain(p)) {
             a.Rule(!game && a.j == 0, 60);
-        } else if (a.level == GameLevelOf(p)) {
+        } else if (a.level == GameLevelOfStrain(p)) {
             a.AtLeast(p, 2);
             a.Rule(game && fit >= 2, IsMajor(p) ? 80 : 70);
         } else {
@@ -271,7 +271,7 @@ void AnswerForcingNewSuit(Answer& a) {
         if (a.j == 0) {
             a.Rule(support >= 3 || (support == 2 && honour), support >= 3 ? 90 : 70);
         } else {
-            a.Rule(a.level == GameLevelOf(n) && support >= 3 && maximum, 95);
+            a.Rule(a.level == GameLevelOfStrain(n) && support >= 3 && maximum, 95);
         }
         return;
     }
@@ -303,11 +303,11 @@ void AnswerPreempt(Answer& a) {
     if (a.Is(BidCode(4, NoTrump))) return RunRule(c.Rules.ScoreAceAsk, c);
     if (a.s == p) {
         a.Agree(p);
-        if (a.level > GameLevelOf(p)) return a.Out();
+        if (a.level > GameLevelOfStrain(p)) return a.Out();
         // Partner's seven cards and mine: the level the trumps allow.
         const bool byTrumps = fit + 7 - 6 >= a.level &&
                               (fit >= 4 || RelativeVulnerability(c.Vul, Side(c.Bidder)) < 2);
-        if (a.level == GameLevelOf(p)) {
+        if (a.level == GameLevelOfStrain(p)) {
             a.Mean(meaning::SignOff);
             a.AtLeast(p, game ? 2 : 3);
             if (game) {
@@ -336,7 +336,7 @@ void AnswerPreempt(Answer& a) {
             a.Rule(values && fit >= 2, 85);
         return;
     }
-    if (a.level >= GameLevelOf(a.s)) return ScoreOwnGame(a, p);
+    if (a.level >= GameLevelOfStrain(a.s)) return ScoreOwnGame(a, p);
     if (a.j > 0 || opened >= 4) return a.Out();
     const int l = a.Len(a.s);
     a.Mean(meaning::ForcingNewSuitOverTwo, explain::ForcingOneRound);

@@ -121,7 +121,7 @@ void SecondCallAfterWaiting(Answer& a) {
             // Support and nothing else: game and no further.
             a.Mean(meaning::SignOff);
             a.HCPRange(0, 3);
-            a.Rule(fit && weak && a.level == GameLevelOf(o), 75);
+            a.Rule(fit && weak && a.level == GameLevelOfStrain(o), 75);
         }
         return;
     }
@@ -178,7 +178,7 @@ void RebidAfterSecondNegative(Answer& a) {
     if (!IsSuit(o)) return RunRule(c.Rules.ScoreNaturalContinuation, c);
     if (a.s == o) {
         a.Mean(meaning::SignOff);
-        if (a.level == GameLevelOf(o)) {
+        if (a.level == GameLevelOfStrain(o)) {
             // Game opposite nothing: the hand makes it alone.
             a.AtLeast(o, 6);
             a.Rule(a.Len(o) >= 6 && a.Losers() <= 3.5, 75);

@@ -30,8 +30,6 @@ inline int MyShownMax(const BidderContext& c) { return c.OwnShown().MaxPts; }
 inline int MyLength(const BidderContext& c, int suit) { return SuitLength(c.BidderHand(), suit); }
 inline Holding MyHolding(const BidderContext& c, int suit) { return c.BidderHand().HoldingOf(suit); }
 
-constexpr int GameLevelOf(int strain) { return GameLevelOfStrain(strain); }
-
 inline bool PartnerOpened(const BidderContext& c) { return c.Auction.Opener == Partner(c.Bidder); }
 inline bool IOpened(const BidderContext& c) { return c.Auction.Opener == c.Bidder; }
 

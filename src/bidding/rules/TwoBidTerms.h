@@ -12,7 +12,6 @@
 namespace corvane::twobids {
 
 using terms::At;
-using terms::GameLevelOf;
 using terms::IsSuit;
 
 // The candidate as the two-bid rules look at it.
