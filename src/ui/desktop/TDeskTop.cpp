@@ -75,6 +75,7 @@ TableOptions TableOptionsFrom(const Options& options, const std::string& player)
     table.SimBid = options.SimBid;
     table.SuitOrder = options.SuitOrder;
     table.LastHandInMatch = options.LastHandInMatch;
+    table.Practice = options.Practice;
     return table;
 }
 
@@ -932,7 +933,19 @@ void TDeskTop::ApplySettings() {
     const Options& values = services_.Settings->Values;
     deck_.SetLook(CardLookFrom(values));
     ApplyColors(this, values);
-    controller_->SetOptions(TableOptionsFrom(values, services_.Settings->CurrentPlayer()));
+    TableOptions table = TableOptionsFrom(values, services_.Settings->CurrentPlayer());
+    PatternFile patterns;
+    if (const std::string error = patterns.Load(services_.Settings->PlayerFolder()); !error.empty()) {
+        ui::ShowMessage(this, FromCore(error));
+    }
+    // The player file keeps the chosen pattern by its place in the list.
+    const auto names = patterns.OfferedNames();
+    const int index = table.Practice.PatternIndex;
+    if (table.Practice.Name.empty() && index >= 0 && index < static_cast<int>(names.size())) {
+        table.Practice.Name = names[index];
+    }
+    controller_->SetOptions(table);
+    controller_->SetPracticePatterns(std::move(patterns));
     LayoutTable();
 }
 
