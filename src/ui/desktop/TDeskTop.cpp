@@ -12,6 +12,7 @@
 #include "ui/common/Text.h"
 #include "ui/desktop/DealerOptionsPanel.h"
 #include "ui/dialogs/TDlgNewSeed.h"
+#include "ui/dialogs/TPracticeForm.h"
 #include "ui/scoring/RubberPadWindow.h"
 #include "ui/settings/Colors.h"
 #include "ui/settings/SettingsForms.h"
@@ -861,6 +862,24 @@ FormResult TDeskTop::OpenForm(Form form, std::int32_t argument) {
             TSetupOptions preferences(services_.Settings->Values, state.MatchPlay && state.HandNumber > 0, this);
             if (preferences.exec() != QDialog::Accepted) break;
             services_.Settings->Values = preferences.Values();
+            SavePlayer();
+            ApplySettings();
+            result.Accepted = true;
+            break;
+        }
+        case Form::PracticePatterns: {
+            if (!services_.Settings) {
+                NotAvailable(QStringLiteral("Practice Deals"));
+                break;
+            }
+            PracticePattern current = controller_->Options().Practice;
+            PatternFile patterns;
+            if (const std::string error = patterns.Load(services_.Settings->PlayerFolder()); !error.empty()) {
+                ui::ShowMessage(this, FromCore(error));
+            }
+            TPracticeForm practice(current, std::move(patterns), this);
+            if (practice.exec() != QDialog::Accepted) break;
+            services_.Settings->Values.Practice = practice.Pattern();
             SavePlayer();
             ApplySettings();
             result.Accepted = true;
