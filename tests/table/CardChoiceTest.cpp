@@ -26,11 +26,24 @@ TEST_F(CardChoiceTest, OpeningLeadFromTheLeadRulesAndTheLibraryToldOfEveryCard) 
 }
 
 TEST_F(CardChoiceTest, WithNothingShownWestLeadsByItsOwnCards) {
-    bidder.EastShowsClubs = false;
+    bidder.Shown.Reset(North);
     BidOneHeartBySouth();
     EXPECT_EQ(solver.Solves, 0);
     // From S AQ32 H 63 D 9532 C J53 the trump doubleton is worth most.
     EXPECT_EQ(S().PlayRecord[0].Card, MakeCard(Hearts, 6));
+}
+
+TEST_F(CardChoiceTest, TheLibraryIsGivenWhatTheAuctionShowed) {
+    bidder.Shown.Shown[South].MinPts = 12;
+    bidder.Shown.Shown[South].MinLen[Hearts] = 5;
+    BidOneHeartBySouth();
+    const PlayBlock& b = solver.LastBlock;
+    EXPECT_EQ(b[5], North) << "the dummy's cards";
+    EXPECT_EQ(b[6], -1) << "no one defended";
+    constexpr int south = 51 + 2 * 24;
+    EXPECT_EQ(b[south + 1], 12);
+    EXPECT_EQ(b[south + 8 + Hearts], 5);
+    EXPECT_EQ(b[51 + 24 + 8 + Hearts], 0) << "East showed no hearts";
 }
 
 TEST_F(CardChoiceTest, LibraryPlayOrDoubleDummyByTheOption) {

@@ -32,16 +32,19 @@ public:
         return {};
     }
     void SwapConventionCards() override { ++Swaps; }
-    // What the scripted auction showed: East's clubs unless cleared, so that on board 12345
+    ScriptedBidder() {
+        Shown.Reset(North);
+        Shown.Shown[East].CompetitionSuit = Clubs;
+    }
+    // What the scripted auction showed: East's clubs unless changed, so that on board 12345
     // West leads the three of clubs into South's one heart.
     const BidderContext* AuctionState(const TableHands& hands, const TableAuction&) override {
         Known.Hands = hands;
         for (THands& hand : Known.Hands) hand.RestoreDealtHoldings();
-        Known.Records.Reset(North);
-        if (EastShowsClubs) Known.Records.Shown[East].CompetitionSuit = Clubs;
+        Known.Records = Shown;
         return &Known;
     }
-    bool EastShowsClubs = true;
+    ShownRecords Shown;
     BidderContext Known;
     std::string DescribeLastCall(TSeat seat) const override { return std::string("call by ") + SeatLetters[seat]; }
     std::deque<CallCode> Original;  // replayed from the start of every auction
