@@ -183,7 +183,8 @@ private:
     void ShowTricksWon();
     void UpdatePlayPad();
     void LogicError();
-    CardCode OpeningLeadPlaceholder();
+    CardCode OpeningLead();
+    const BidderContext* AuctionKnowledge() const;
     CardCode SolveBoardCard();
     CardCode FallbackCard() const;
     void ShowSolverError(int code, const std::string& operation);

@@ -77,6 +77,7 @@ TableOptions TableOptionsFrom(const Options& options, const std::string& player)
     table.DDPlayClosedRoom = options.DDPlayClosedRoom;
     table.PlayLevel = options.PlayLevel;
     table.SimBid = options.SimBid;
+    table.SimBidTime = options.SimBidTime;
     table.SuitOrder = options.SuitOrder;
     table.LastHandInMatch = options.LastHandInMatch;
     table.Practice = options.Practice;
