@@ -158,7 +158,8 @@ void ScoreSecondSuitSplinter(NewSuit& n) {
     n.info.FitSuit = static_cast<std::uint8_t>(t);
     n.info.TrumpSuit = static_cast<std::uint8_t>(t);
     SetLength(c, n.s, 0, 1);
-    n.info.MinPts = std::max(0, (IsMinor(t) ? 29 : 26) - c.PartnerMin);
+    // Game values: a minor fit may still play 3NT, so the count is the same for every suit.
+    n.info.MinPts = std::max(0, 26 - c.PartnerMin);
     // A second long suit is better shown than hidden behind a splinter.
     c.Score = SecondLength(n.hand) < 5 ? 100 : 1;
 }
@@ -401,6 +402,10 @@ void ScoreNewSuit(BidderContext& c) {
     if (OpponentHasShownSuit(c, n.s) && n.s != n.ps && n.s != n.ps2 && n.s != n.own &&
         !HasMeaning(c, meaning::StrongTwoClubs)) {
         ScoreRebidCueBid(n);
+        return;
+    }
+    if (IsSuit(n.ps2) && IsSecondSuitSplinter(n)) {
+        ScoreSecondSuitSplinter(n);
         return;
     }
     if (IsFourthSuit(n) && IsSuit(n.own) && !IsSuit(OwnSecondSuit(c))) {
