@@ -553,12 +553,12 @@ void ScoreAfterSecondSuit(BidderContext& c) {
         c.Score = 100;
         return;
     }
-    if (c.OwnLastMeaning == 152) {
-        SetMeaning(c, meaning::Natural);
     if (IsSecondSuitSplinter(n)) {
         ScoreSecondSuitSplinter(n);
         return;
     }
+    if (c.OwnLastMeaning == 152) {
+        SetMeaning(c, meaning::Natural);
         ShowLength(c, n.s, IsMajor(n.s) ? 4 : 5);
         CapLength(c, n.ps, 7 - n.PLen(n.ps));
         c.Score = n.Len(n.s);
