@@ -95,6 +95,20 @@ TEST(ForcingSequences, NeverPassedWhileTheForceLasts) {
     }
 }
 
+// Over an overcall opener's jump rebid of a six-card suit is a single jump; a jump past it needs
+// the values of its level, not merely those of the single jump.
+TEST(LaterRoundCalls, OpenersJumpRebidOverAnOvercall) {
+    for (const char* card : Cards) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        f.Deal(North, "S:K2 H:AQJ865 D:K54 C:Q5");
+        f.Calls({"1H", "P", "1S", "2C"});
+        EXPECT_LT(f.ScoreOf("4H"), 0);
+        EXPECT_LT(f.ScoreOf("5H"), 0);
+        EXPECT_EQ(f.ChooseText(), "3H");
+    }
+}
+
 // One auction for each kind of later-round call the answer rules take: the seat's hand, the
 // calls before its turn (dealer North unless the auction names West), partner's meaning that
 // the auction gives, and the calls a sound player would choose from.
