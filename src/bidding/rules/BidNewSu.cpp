@@ -131,6 +131,39 @@ void ScoreRebidCueBid(NewSuit& n) {
 }
 
 // Closing checks of a natural new suit: a hand far too weak, a jump in a forced auction, and the
+// The suit of partner's two that a jump in a fresh suit would agree: the second one with four
+// cards, else the first one where we hold eight together. NoSuit when neither.
+int SplinterSupport(const NewSuit& n) {
+    if (IsSuit(n.ps2) && n.Len(n.ps2) >= 4) return n.ps2;
+    if (IsSuit(n.ps) && n.Len(n.ps) >= 3 && n.Len(n.ps) + n.PLen(n.ps) >= 8) return n.ps;
+    return NoSuit;
+}
+
+// After partner's second suit, a jump in a suit neither side has bid, below game in a suit of
+// partner's that I support, is a splinter: shortness there, the fit, and game values.
+bool IsSecondSuitSplinter(const NewSuit& n) {
+    const BidderContext& c = n.c;
+    if (!n.card.CardTicked("SPLINT") || !IsSuit(n.s) || n.j == 0 || n.j > 2) return false;
+    if (OurSideHasShownSuit(c, n.s) || OpponentHasShownSuit(c, n.s)) return false;
+    const int t = SplinterSupport(n);
+    if (!IsSuit(t) || n.l > 4) return false;
+    return c.CandidateCall < BidCode(GameLevelOfStrain(t), static_cast<Strain>(t));
+}
+
+void ScoreSecondSuitSplinter(NewSuit& n) {
+    BidderContext& c = n.c;
+    const int t = SplinterSupport(n);
+    SetMeaning(c, meaning::Splinter, 51);
+    ShowLength(c, t, t == n.ps2 ? 4 : 8 - n.PLen(t));
+    n.info.FitSuit = static_cast<std::uint8_t>(t);
+    n.info.TrumpSuit = static_cast<std::uint8_t>(t);
+    SetLength(c, n.s, 0, 1);
+    // Game values: a minor fit may still play 3NT, so the count is the same for every suit.
+    n.info.MinPts = std::max(0, 26 - c.PartnerMin);
+    // A second long suit is better shown than hidden behind a splinter.
+    c.Score = SecondLength(n.hand) < 5 ? 100 : 1;
+}
+
 // score held to the suit's length.
 void NewSuitClosingChecks(NewSuit& n) {
     BidderContext& c = n.c;
@@ -356,8 +389,23 @@ void ScoreNewSuit(BidderContext& c) {
         NewSuitNotrump(n);
         return;
     }
+    if (c.OwnLastMeaning == meaning::Crash) {
+        ScoreCrashFollowUp(c);
+        return;
+    }
     if (n.s == n.fit) {
         RunRule(c.Rules.ScoreSimpleRaise, c);
+        return;
+    }
+    // A suit the opponents have shown and we have not is a cue bid, never a natural new suit,
+    // whichever case of the new-suit rule it would otherwise meet.
+    if (OpponentHasShownSuit(c, n.s) && n.s != n.ps && n.s != n.ps2 && n.s != n.own &&
+        !HasMeaning(c, meaning::StrongTwoClubs)) {
+        ScoreRebidCueBid(n);
+        return;
+    }
+    if (IsSuit(n.ps2) && IsSecondSuitSplinter(n)) {
+        ScoreSecondSuitSplinter(n);
         return;
     }
     if (IsFourthSuit(n) && IsSuit(n.own) && !IsSuit(OwnSecondSuit(c))) {
@@ -505,6 +553,10 @@ void ScoreAfterSecondSuit(BidderContext& c) {
         c.Score = 100;
         return;
     }
+    if (IsSecondSuitSplinter(n)) {
+        ScoreSecondSuitSplinter(n);
+        return;
+    }
     if (c.OwnLastMeaning == 152) {
         SetMeaning(c, meaning::Natural);
         ShowLength(c, n.s, IsMajor(n.s) ? 4 : 5);
@@ -514,7 +566,7 @@ void ScoreAfterSecondSuit(BidderContext& c) {
         if (n.l == 2 && IsMajor(n.ps) && SuitHCP(n.hand.HoldingOf(n.ps)) < 2 && n.Len(n.ps) >= 3) {
             c.Score = score::RuledOut;
         }
-        if (n.j == 1)
+        if (n.j == 1)  // a single jump that is no splinter shows a long suit
             ShowLength(c, n.s, 7);
         else if (n.j > 1)
             ShowLength(c, n.s, n.j + 6);

@@ -291,8 +291,9 @@ void ScoreOwnSuitRebid(Rebid& r) {
         thinOverTheirBid = r.Total() < 14 && length < 6;
     } else if (r.J > 0 || !c.RHOPassed) {
         info.MinPts = r.TableMinimum(r.L);
-        // A jump rebid starts where the simple rebid stops, however little responder has shown.
-        if (r.J > 0)
+        // A single jump rebid starts where the simple rebid stops, however little responder has
+        // shown; a longer jump needs the values of its level.
+        if (r.J == 1)
             info.MinPts = r.afterTwoLevel ? TwoLevelJumpRebidMinimum
                                           : std::min(info.MinPts, MinimumRebidTop + 1);
     }

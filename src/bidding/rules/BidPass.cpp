@@ -354,7 +354,11 @@ void PlayingContractInFit(PassView& v) {
     if (v.Length(v.strain) >= 4) v.info.TrumpSuit = static_cast<std::uint8_t>(v.strain);
     const int game = GameLevelOfStrain(v.strain);
     if (v.level < game) {
-        v.info.MaxPts = std::min(v.info.MaxPts, c.GameNeed - 1);
+        // Below game the pass denies the values to invite: game may make opposite partner's
+        // maximum from 25 together on, as the invitational raise counts it.
+        const int invite = std::max(c.InviteNeed, 25 - c.PartnerMax);
+        v.info.MaxPts =
+            std::max(std::min({v.info.MaxPts, c.GameNeed - 1, invite - 1}), v.info.MinPts);
         if (v.doubled > 0 && v.Highest() > BidCode(2, Clubs))
             c.Score = 100;
         else if (c.PartnerMax > 30)
@@ -742,8 +746,11 @@ void ScorePass(BidderContext& c) {
     const MeaningSet& partner = c.Players[Partner(c.Bidder)].Meanings;
     const bool partnerUnpassed =
         !partner.Contains(meaning::PassDefault) && !partner.Contains(meaning::PassBeforeWeActed);
-    const bool partnerForces = meaning_sets::ForcingMeanings.Contains(c.PartnerLastMeaning) &&
-                               c.PartnerLastCall == v.Highest() && partnerUnpassed;
+    // Partner's cue bid over their two-suiter, or the new suit it leaves, forces like a new suit.
+    const bool forcingMeaning = meaning_sets::ForcingMeanings.Contains(c.PartnerLastMeaning) ||
+                                c.PartnerLastMeaning == meaning::UnusualVersusUnusual;
+    const bool partnerForces =
+        forcingMeaning && c.PartnerLastCall == v.Highest() && partnerUnpassed;
     if ((c.OwnShown().NoPass != 0 && v.Ours()) || partnerForces) c.Score = score::RuledOut;
 }
 

@@ -10,6 +10,7 @@
 #include "bidding/rules/LaterRoundTerms.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -83,7 +84,8 @@ void TexasCompletion(BidderContext& c) {
 void AfterPartnersPass(BidderContext& c) {
     const int s = CandidateSuit(c);
     const int fit = FitSuit(c);
-    if (c.OwnLastMeaning == meaning::TakeoutDouble) {
+    if (c.OwnLastMeaning == meaning::TakeoutDouble ||
+        c.OwnLastMeaning == meaning::StrongTakeoutDouble) {
         AnswerRule(c);
     } else if (c.OurMeanings.Contains(meaning::Raise) ||
                (IsSuit(fit) && MyLength(c, fit) + PartnerLength(c, fit) > 7)) {
@@ -139,6 +141,7 @@ void AfterStepRelay(BidderContext& c) {
 
 void AfterCode113(BidderContext& c) {
     const int s = CandidateSuit(c);
+    if (c.OwnLastMeaning == meaning::Crash) return ScoreCrashFollowUp(c);
     if (!IsSuit(s)) return;
     SetMeaning(c, meaning::Raise);
     ShowLength(c, s, c.FitCardsNeeded);
@@ -160,6 +163,19 @@ void AfterRelayAsk(BidderContext& c) {
     RaiseMinPts(c, 18);
     const int longest = LongestSuit(c.BidderHand());
     c.Score = longest != s && LongestLength(c.BidderHand()) >= 4 ? 100 : score::RuledOut;
+}
+
+// The two suits my CRASH call showed: the pair its kind names (the double the same colour, the
+// cheapest bid the same rank, notrump the same shape), the one of the two my hand holds.
+std::array<int, 2> CrashSuits(const BidderContext& c) {
+    using Pair = std::array<int, 2>;
+    std::array<Pair, 2> pairs{Pair{Clubs, Diamonds}, Pair{Hearts, Spades}};
+    if (c.OwnLastCall == Double)
+        pairs = {Pair{Diamonds, Hearts}, Pair{Clubs, Spades}};
+    else if (IsBid(c.OwnLastCall) && StrainOf(c.OwnLastCall) == NoTrump)
+        pairs = {Pair{Clubs, Hearts}, Pair{Diamonds, Spades}};
+    const auto held = [&](const Pair& p) { return MyLength(c, p[0]) + MyLength(c, p[1]); };
+    return held(pairs[0]) >= held(pairs[1]) ? pairs[0] : pairs[1];
 }
 
 // ---- The natural suit bid ----------------------------------------------------------------------
@@ -468,6 +484,31 @@ void NaturalOwnOrNewSuit(NaturalSuit& n) {
 }
 
 }  // namespace
+
+// After my CRASH call partner bids pass-or-correct, or relays: I name the cheaper of my two suits
+// that partner has not named already; where partner's bid is one of them, I pass.
+void ScoreCrashFollowUp(BidderContext& c) {
+    const int s = CandidateSuit(c);
+    SetMeaning(c, meaning::Natural);
+    const std::array<int, 2> mine = CrashSuits(c);
+    const bool mineShown = s == mine[0] || s == mine[1];
+    if (!IsSuit(s) || !mineShown || c.JumpCount > 0) {
+        c.Score = score::RuledOut;
+        return;
+    }
+    for (int t : mine) ShowLength(c, t, 5);
+    const int partnerStrain = IsBid(c.PartnerLastCall) ? StrainOf(c.PartnerLastCall) : NoTrump;
+    if (partnerStrain == mine[0] || partnerStrain == mine[1] || !HighestBidIsOurs(c)) {
+        // Partner's suit is one of mine, or the opponents have bid again: no need to speak.
+        c.Score = -1;
+        return;
+    }
+    // Both suits bid without a jump: the cheaper one first, so partner can still correct.
+    const int other = s == mine[0] ? mine[1] : mine[0];
+    int otherCall = c.Auction.HighestBid + 1;
+    while (otherCall < LastBid && StrainOf(otherCall) != other) ++otherCall;
+    c.Score = otherCall < c.CandidateCall ? 60 : 100;
+}
 
 void ScoreNaturalSuit(BidderContext& c) {
     NaturalSuit n(c);

@@ -426,7 +426,10 @@ void ScoreFollowUp119(BidderContext& c) {
 void ScoreRebidAnswer(BidderContext& c) {
     switch (c.PartnerLastMeaning) {
     case meaning::PassDefault:
-        if (c.OwnLastMeaning == meaning::TakeoutDouble) return ScoreAdvanceAfterOwnDouble(c);
+        if (c.OwnLastMeaning == meaning::TakeoutDouble ||
+            c.OwnLastMeaning == meaning::StrongTakeoutDouble) {
+            return ScoreAdvanceAfterOwnDouble(c);
+        }
         return Natural(c);
     case 104:
         return ScoreFollowUp104(c);

@@ -63,3 +63,8 @@ void ReportLogicError(BidderContext& c, std::string_view scorer);
 bool OpponentsSuitsStopped(BidderContext& c);
 
 }  // namespace corvane::terms
+
+namespace corvane {
+// My next call after my CRASH call and partner's answer to it.
+void ScoreCrashFollowUp(BidderContext& c);
+}  // namespace corvane

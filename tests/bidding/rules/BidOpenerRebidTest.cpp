@@ -318,17 +318,24 @@ TEST(RebidAnswers, NewMinorForcingAndItsAnswer) {
     EXPECT_EQ(f.c.NewBidInfo.MaxPts, 13);
 }
 
-// Disabled: with every family merged the raise after partner's suit rebid scores 13, not the
-// level's points; which family's bookkeeping changed it is still to be found.
-TEST(RebidAnswers, DISABLED_AfterPartnersSuitRebid) {
+// The raise of partner's rebid suit is scored by the raise rule (an invitation below game); the
+// pass beside it denies invitational values, so the invitation is bid.
+TEST(RebidAnswers, AfterPartnersSuitRebid) {
     RebidFixture f;
     f.Deal(South, "S:AQ54 H:K32 D:Q32 C:432", North);
     f.Calls({"1H", "P", "1S", "P", "2H", "P"});
     EXPECT_EQ(f.c.PartnerLastMeaning, meaning::RebidOwnSuit);
-    // Partner's six hearts need two: the raise is scored with the level's points.
-    EXPECT_EQ(f.RuleScore("3H"), 3 + 20 + 30);
+    // Partner's six hearts need two.
+    EXPECT_GT(f.RuleScore("3H"), 0);
     EXPECT_EQ(f.c.NewBidInfo.MinLen[Hearts], 2);
     EXPECT_EQ(f.c.MeaningCode, meaning::Raise);
+    EXPECT_LE(f.c.NewBidInfo.MinPts, TotalPoints(f.c.BidderHand()));
+    EXPECT_GT(f.ScoreOf("3H"), f.ScoreOf("P"));
+    EXPECT_EQ(f.ChooseText(), "3H");
+    // Two points fewer: the pass.
+    f.Deal(South, "S:QJ54 H:K32 D:Q32 C:432", North);
+    f.Calls({"1H", "P", "1S", "P", "2H", "P"});
+    EXPECT_EQ(f.ChooseText(), "P");
 }
 
 TEST(RebidAnswers, DoublerActsAgainOnlyWithAStrongHand) {

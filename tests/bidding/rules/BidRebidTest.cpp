@@ -230,9 +230,7 @@ TEST(NewSuit, HelpSuitGameTry) {
 namespace corvane::test {
 namespace {
 
-// Disabled: with every family merged the splinter answer to the step relay no longer caps the
-// short suit at one card (the fit suit is not seen); the cause is still to be found.
-TEST(LaterRounds, DISABLED_AfterPartnersPass) {
+TEST(LaterRounds, AfterPartnersPass) {
     BidderFixture f;
     // Having opened 1NT and been passed, nothing more is bid.
     f.Deal(North, "S:AQ4 H:KQ8 D:KJ53 C:Q72");
@@ -240,16 +238,84 @@ TEST(LaterRounds, DISABLED_AfterPartnersPass) {
     f.c.Players[South].LastMeaning = meaning::PassDefault;
     PrepareBidder(f.c);
     EXPECT_LE(f.RuleScore("2D"), score::RuledOut);
-    // Partner's step relay after my Bergen splinter: shortness below the fit suit, not above.
-    f.Deal(South, "S:AK4 H:KQ863 D:5 C:K732");
-    f.Calls({"1H", "P", "3D", "P", "3H", "P"});
-    f.c.Records.Shown[South].FitSuit = Hearts;
-    MarkLastMeaning(f, North, meaning::BergenStepRelay);
-    f.c.OwnShown().FitSuit = Hearts;
-    EXPECT_EQ(f.RuleScore("4D"), 50);
-    EXPECT_EQ(f.c.MeaningCode, meaning::Splinter);
-    EXPECT_EQ(f.c.NewBidInfo.MaxLen[Diamonds], 1);
-    EXPECT_LE(f.RuleScore("4S"), score::RuledOut);
+}
+
+// The step relay answers a Bergen splinter, which only a card playing Bergen raises makes (on
+// the shipped cards 1H-3S is a jump shift with spades): the splinter bidder then names the short
+// suit, at most one card below the fit suit, and never a suit above it.
+TEST(LaterRounds, ShortSuitNamedAfterTheStepRelay) {
+    for (const char* card : {"Std American.cc", "Two over One.cc"}) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        f.c.Cards->Card(1).Set("BERGEN", "X");
+        f.Deal(South, "S:KQ4 H:KJ63 D:5 C:AQ732");
+        f.Calls({"1H", "P", "3S", "P"});
+        ASSERT_EQ(f.c.Players[South].LastMeaning, meaning::BergenSplinter);
+        f.Calls({"3N", "P"});
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::BergenStepRelay);
+        EXPECT_EQ(f.c.OwnShown().FitSuit, Hearts);
+        EXPECT_EQ(f.RuleScore("4D"), 50);
+        EXPECT_EQ(f.c.MeaningCode, meaning::Splinter);
+        EXPECT_EQ(f.c.NewBidInfo.MaxLen[Diamonds], 1);
+        EXPECT_LE(f.RuleScore("4S"), score::RuledOut);
+        EXPECT_EQ(f.ChooseText(), "4D");
+    }
+}
+
+TEST(NewSuit, OpponentsSuitIsACueBidNotANewSuit) {
+    for (const char* card : {"Std American.cc", "Two over One.cc"}) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        f.Deal(South, "S:AQ854 H:K3 D:K32 C:432");
+        f.Calls({"1H", "P", "1S", "2C", "2D", "P"});
+        ASSERT_EQ(f.c.PartnerLastMeaning, 102);
+        f.RuleScore("3C");
+        EXPECT_EQ(f.c.MeaningCode, meaning::AskingCueBid);
+        // Without a club honour and game values it is no cue bid either.
+        EXPECT_LE(f.RuleScore("4C"), score::RuledOut);
+    }
+}
+
+TEST(NewSuit, JumpInTheFourthSuitAfterPartnersSecondSuitIsASplinter) {
+    for (const char* card : {"Std American.cc", "Two over One.cc"}) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        f.Deal(South, "S:AQ854 H:5 D:K32 C:KJ43");
+        f.Calls({"1D", "P", "1S", "P", "2C", "P"});
+        ASSERT_EQ(f.c.PartnerInfo.BidSecondSuit, Clubs);
+        EXPECT_EQ(f.RuleScore("3H"), 100);
+        EXPECT_EQ(f.c.MeaningCode, meaning::Splinter);
+        EXPECT_EQ(f.c.NewBidInfo.MaxLen[Hearts], 1);
+        EXPECT_EQ(f.c.NewBidInfo.FitSuit, Clubs);
+        EXPECT_GT(f.ScoreOf("3H"), 0);
+        // With two small hearts the hand does not hold what the splinter shows.
+        f.Deal(South, "S:AQ854 H:52 D:K3 C:KJ43");
+        f.Calls({"1D", "P", "1S", "P", "2C", "P"});
+        EXPECT_LT(f.ScoreOf("3H"), 0);
+        EXPECT_NE(f.ChooseText(), "3H");
+    }
+}
+
+TEST(NewSuit, CrashBidderNamesTheCheaperOfHisSuits) {
+    BidderFixture f;
+    const auto afterRelay = [&f](const char* hand) {
+        f.Deal(North, hand, West);
+        f.c.Cards->Card(2).Set("GENS", "PREC");
+        f.c.Cards->Card(1).Set("CRASH", "X");
+        f.Calls({"1C", "X", "P"});
+        ASSERT_EQ(f.c.Players[North].LastMeaning, meaning::Crash);
+        f.Calls({"1D", "P"});
+        MarkLastMeaning(f, South, meaning::AdvanceRelay);
+    };
+    // Clubs and spades: partner's diamonds are not mine, 1S is cheaper than 2C.
+    afterRelay("S:KQ984 H:2 D:32 C:AJ854");
+    EXPECT_EQ(f.RuleScore("1S"), 100);
+    EXPECT_EQ(f.RuleScore("2C"), 60);
+    EXPECT_LE(f.RuleScore("1H"), score::RuledOut);
+    EXPECT_LE(f.RuleScore("2S"), score::RuledOut);
+    // Hearts and diamonds: partner's diamonds are mine, and the pass is better than a bid.
+    afterRelay("S:2 H:KQ984 D:AJ854 C:32");
+    EXPECT_LT(f.RuleScore("1H"), 0);
 }
 
 TEST(NewSuit, TwoSuitedCueBidderChoosesCheapMajorsFirst) {
