@@ -81,8 +81,9 @@ void RaiseWeakTwo(Answer& a, int p, int fit) {
     const bool game = GameOppositeWeakTwo(a, fit);
     a.Agree(p);
     if (a.level < GameLevelOfStrain(p)) {
-        // By the number of trumps: three-card support raises to three, four to four.
-        a.Mean(meaning::Raise, explain::PreemptiveRaise);
+        // By the number of trumps: three-card support raises to three, four to four. It is
+        // a sign-off: opener does not bid again.
+        a.Mean(meaning::SignOff, explain::PreemptiveRaise);
         a.AtLeast(p, 3);
         a.HCPRange(0, 13);
         a.Rule(fit >= 3 && !game && a.HCP() <= 13, a.level == std::min(fit, 4) ? 60 : 30);
@@ -290,6 +291,54 @@ void AnswerForcingNewSuit(Answer& a) {
     a.Out();
 }
 
+// ---- Responder places the contract after opener's answer to the new suit ---------------------
+
+void PlaceAfterNewSuitAnswer(Answer& a) {
+    BidderContext& c = a.c;
+    const int p = c.PartnerInfo.BidSuit;
+    const int n = c.OwnShown().BidSuit;
+    const int last = a.PartnersStrain();
+    if (!IsSuit(p) || !IsSuit(n)) return RunRule(c.Rules.ScoreNaturalContinuation, c);
+    if (a.Is(BidCode(4, NoTrump))) return RunRule(c.Rules.ScoreAceAsk, c);
+    // Opposite a weak two the forcing hand needs about sixteen for game, less once partner
+    // has shown support or a maximum (notrump).
+    const bool support = last == n;
+    const int needed = support || last == NoTrump ? 14 : 16;
+    const bool game = a.Total() >= needed;
+    const int nl = a.Len(n);
+    // A game found here outbids the pass that would leave partner in the part score.
+    constexpr int Game = 120;
+    a.Mean(meaning::SignOff);
+    if (a.s == n) {
+        a.Agree(n);
+        if (a.level == GameLevelOfStrain(n)) {
+            a.AtLeast(n, support ? 5 : 6);
+            const bool trumps = support || nl >= 7 || (nl >= 6 && IsGoodSuit(a.Suit(n)));
+            a.Rule(game && trumps && (IsMajor(n) || a.Len(p) <= 1), Game + nl);
+        } else {
+            a.Rule(!game && a.j == 0 && nl >= 6 && last != n, 40);
+        }
+        return;
+    }
+    if (a.s == p) {
+        a.Agree(p);
+        a.AtLeast(p, 2);
+        if (a.level == GameLevelOfStrain(p)) {
+            a.Rule(game && a.Len(p) >= 2 && IsMajor(p), Game + 5);
+        } else {
+            a.Rule(!game && a.j == 0 && a.Len(p) >= 2 && last != p, 45);
+        }
+        return;
+    }
+    if (a.Is(BidCode(3, NoTrump))) {
+        a.ShowStoppersOutside(p);
+        const bool runs = a.Len(p) >= 2 || last == NoTrump || a.HCP() >= 17;
+        a.Rule(game && runs && a.OthersStopped(p) && (!support || !IsMajor(n)), Game - 5);
+        return;
+    }
+    a.Out();
+}
+
 // ---- Over a preempt ----------------------------------------------------------------------------
 
 void AnswerPreempt(Answer& a) {
@@ -316,7 +365,7 @@ void AnswerPreempt(Answer& a) {
                 a.Rule(byTrumps && a.HCP() <= 14, 60);
             }
         } else {
-            a.Mean(meaning::Raise, explain::PreemptiveRaise);
+            a.Mean(meaning::SignOff, explain::PreemptiveRaise);
             a.AtLeast(p, 3);
             a.HCPRange(0, 14);
             a.Rule(byTrumps && !game, 55);
@@ -350,6 +399,9 @@ void AnswerPreempt(Answer& a) {
 void ScoreTwoBidAnswer(BidderContext& c) {
     using namespace twobids;
     Answer a(c);
+    const MeaningSet& mine = c.Players[c.Bidder].Meanings;
+    const bool answered =
+        mine.Contains(meaning::TwoClubWaiting) || mine.Contains(meaning::TwoClubPositive);
     switch (c.PartnerLastMeaning) {
     case meaning::WeakTwo:
         return AnswerWeakTwo(a);
@@ -359,16 +411,29 @@ void ScoreTwoBidAnswer(BidderContext& c) {
         return PlaceAfterAskAnswer(a);
     case meaning::ForcingNewSuitOverTwo:
         return AnswerForcingNewSuit(a);
+    case meaning::ForcingNewSuitAnswer:
+        if (mine.Contains(meaning::ForcingNewSuitOverTwo)) return PlaceAfterNewSuitAnswer(a);
+        break;
     case meaning::Preempt:
         return AnswerPreempt(a);
+    case meaning::StrongNaturalTwo:
+    case meaning::NaturalForcingTwo:
+        // Opener's minimum rebid of the passable kind repeats its meaning.
+        if (answered) return SecondCallAfterStrongTwo(a);
+        return AnswerStrongTwo(a);
     case meaning::TwoClubWaiting:
     case meaning::TwoClubPositive:
-        if (c.Players[c.Bidder].Meanings.Contains(meaning::StrongTwoClubs))
-            return RebidAfterTwoClubAnswer(a);
+        if (mine.Contains(meaning::StrongTwoClubs)) return RebidAfterTwoClubAnswer(a);
+        if (mine.Contains(meaning::StrongNaturalTwo) || mine.Contains(meaning::NaturalForcingTwo))
+            return RebidAfterStrongTwoAnswer(a);
         break;
     case meaning::TwoClubRebid:
-        if (c.Players[c.Bidder].Meanings.Contains(meaning::TwoClubWaiting) ||
-            c.Players[c.Bidder].Meanings.Contains(meaning::TwoClubPositive)) {
+        if (answered) {
+            const MeaningSet& partners = c.Players[Partner(c.Bidder)].Meanings;
+            if (partners.Contains(meaning::StrongNaturalTwo) ||
+                partners.Contains(meaning::NaturalForcingTwo)) {
+                return SecondCallAfterStrongTwo(a);
+            }
             return SecondCallAfterTwoClubRebid(a);
         }
         break;

@@ -100,7 +100,11 @@ namespace {
 void SecondCallAfterWaiting(Answer& a) {
     BidderContext& c = a.c;
     const int o = a.PartnersStrain();
-    const bool secondNegative = c.Card().CardTicked("2NDNEG");
+    const int first = c.PartnerInfo.BidSuit;
+    // The second negative is given once; after it the weak hand still keeps the auction
+    // going to game.
+    const bool negativeGiven = c.OwnLastMeaning == meaning::SecondNegative;
+    const bool secondNegative = c.Card().CardTicked("2NDNEG") && !negativeGiven;
     const bool weak = a.HCP() <= 3;
     const bool fit = IsSuit(o) && a.Len(o) >= SupportNeeded(o);
     if (secondNegative && a.Is(SecondNegativeOver(c.PartnerLastCall))) {
@@ -112,7 +116,8 @@ void SecondCallAfterWaiting(Answer& a) {
     if (IsSuit(o) && a.s == o) {
         a.Agree(o);
         a.AtLeast(o, SupportNeeded(o));
-        if (a.j == 0) {
+        const bool game = a.level == GameLevelOfStrain(o);
+        if (a.j == 0 && !(negativeGiven && game)) {
             // Support with something useful: slam may be there.
             a.Mean(meaning::TwoClubSecondCall);
             a.HCPRange(secondNegative ? 4 : 0, MostPoints);
@@ -121,8 +126,22 @@ void SecondCallAfterWaiting(Answer& a) {
             // Support and nothing else: game and no further.
             a.Mean(meaning::SignOff);
             a.HCPRange(0, 3);
-            a.Rule(fit && weak && a.level == GameLevelOfStrain(o), 75);
+            a.Rule(fit && (weak || negativeGiven) && game, 75);
         }
+        return;
+    }
+    if (IsSuit(first) && first != o && a.s == first) {
+        // Back to opener's first suit: game with support, the cheapest preference with a
+        // doubleton.
+        const int l = a.Len(first);
+        const bool game = a.level == GameLevelOfStrain(first);
+        a.Agree(first);
+        a.AtLeast(first, game ? 3 : 2);
+        a.Mean(game ? meaning::SignOff : meaning::TwoClubSecondCall);
+        if (l >= 3 && game)
+            a.Rule(!fit, 75);
+        else
+            a.Rule(l == 2 && a.j == 0 && !fit && l + 1 >= a.Len(o), 70);
         return;
     }
     if (a.j > 0) return a.Out();
@@ -133,8 +152,9 @@ void SecondCallAfterWaiting(Answer& a) {
         a.Rule(values && !fit && a.level <= 3, 45);
         return;
     }
-    a.AtLeast(a.s, 5);
-    a.Rule(values && !fit && a.Len(a.s) >= 5, 40 + 5 * a.Len(a.s));
+    // After the second negative only a long suit of one's own is worth showing.
+    a.AtLeast(a.s, negativeGiven ? 6 : 5);
+    a.Rule(values && !fit && a.Len(a.s) >= (negativeGiven ? 6 : 5), 40 + 5 * a.Len(a.s));
 }
 
 void SecondCallAfterPositive(Answer& a) {
@@ -176,15 +196,18 @@ void RebidAfterSecondNegative(Answer& a) {
     BidderContext& c = a.c;
     const int o = c.OwnShown().BidSuit;
     if (!IsSuit(o)) return RunRule(c.Rules.ScoreNaturalContinuation, c);
+    // The strong 2C reaches game even opposite nothing: the suit at game, a second suit
+    // (forcing), or 3NT.
+    a.info.NoPass = 1;
     if (a.s == o) {
-        a.Mean(meaning::SignOff);
+        a.AtLeast(o, 6);
         if (a.level == GameLevelOfStrain(o)) {
-            // Game opposite nothing: the hand makes it alone.
-            a.AtLeast(o, 6);
-            a.Rule(a.Len(o) >= 6 && a.Losers() <= 3.5, 75);
+            a.Mean(meaning::SignOff);
+            a.Rule(a.Len(o) >= 6 || (IsMajor(o) && a.Len(o) >= 5), 75);
         } else {
-            a.AtLeast(o, 6);
-            a.Rule(a.j == 0 && a.Len(o) >= 6, 60);
+            // A minor once more below game, still forcing.
+            a.Mean(meaning::TwoClubRebid, explain::NaturalForcing);
+            a.Rule(!IsMajor(o) && a.j == 0 && a.Len(o) >= 6, 50);
         }
         return;
     }
@@ -192,12 +215,12 @@ void RebidAfterSecondNegative(Answer& a) {
     if (a.s == NoTrump) {
         a.Mean(meaning::NaturalNotrump);
         a.ShowStoppersOutside(o);
-        a.Rule(a.Is(BidCode(3, NoTrump)) && a.OthersStopped(o), 40);
+        a.Rule(a.Is(BidCode(3, NoTrump)) && a.OthersStopped(o) && a.Len(o) <= 6, 60);
         return;
     }
     a.Mean(meaning::TwoClubRebid, explain::NaturalForcing);
     a.AtLeast(a.s, 5);
-    a.Rule(a.Len(a.s) >= 5, 55 + a.Len(a.s));
+    a.Rule(a.Len(a.s) >= 5, 80 + a.Len(a.s));
 }
 
 }  // namespace corvane::twobids
