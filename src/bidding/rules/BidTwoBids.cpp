@@ -439,6 +439,12 @@ void ScoreTwoBidAnswer(BidderContext& c) {
         break;
     case meaning::SecondNegative:
         return RebidAfterSecondNegative(a);
+    case meaning::TwoClubSecondCall:
+        if (mine.Contains(meaning::StrongTwoClubs) || mine.Contains(meaning::StrongNaturalTwo) ||
+            mine.Contains(meaning::NaturalForcingTwo)) {
+            return RebidAfterSecondCall(a);
+        }
+        break;
     case meaning::GamblingOrNamyats:
         if (c.PartnerLastCall == BidCode(3, NoTrump)) return AnswerGambling(a);
         if (c.PartnerLastCall == BidCode(4, Clubs) || c.PartnerLastCall == BidCode(4, Diamonds)) {

@@ -40,6 +40,8 @@ void NaturalSuitRebid(Answer& a) {
     const int l = a.Len(a.s);
     const bool threeSuited = LongestLength(a.hand) == 4 && l == 4;
     a.Mean(meaning::TwoClubRebid, explain::NaturalForcing);
+    // A suit after 2C forces to game: opener does not pass below it later.
+    a.info.NoPass = 1;
     a.AtLeast(a.s, threeSuited ? 4 : 5);
     if (l < 5 && !threeSuited) {
         a.Out();
@@ -104,7 +106,8 @@ void SecondCallAfterWaiting(Answer& a) {
     // The second negative is given once; after it the weak hand still keeps the auction
     // going to game.
     const bool negativeGiven = c.OwnLastMeaning == meaning::SecondNegative;
-    const bool secondNegative = c.Card().CardTicked("2NDNEG") && !negativeGiven;
+    const bool secondNegative =
+        c.Card().CardTicked("2NDNEG") && c.OwnLastMeaning == meaning::TwoClubWaiting;
     const bool weak = a.HCP() <= 3;
     const bool fit = IsSuit(o) && a.Len(o) >= SupportNeeded(o);
     if (secondNegative && a.Is(SecondNegativeOver(c.PartnerLastCall))) {
@@ -188,6 +191,45 @@ void SecondCallAfterTwoClubRebid(Answer& a) {
         SecondCallAfterPositive(a);
     else
         SecondCallAfterWaiting(a);
+}
+
+// ---- Opener after responder's second call ----------------------------------------------------
+
+// Game is forced: opener raises partner's suit, returns to his own, shows a second suit or
+// settles in 3NT; the ace ask is there for slam.
+void RebidAfterSecondCall(Answer& a) {
+    BidderContext& c = a.c;
+    const int o = c.OwnShown().BidSuit;
+    const int q = a.PartnersStrain();
+    if (!IsSuit(o)) return RunRule(c.Rules.ScoreNaturalContinuation, c);
+    if (a.Is(BidCode(4, NoTrump))) return RunRule(c.Rules.ScoreAceAsk, c);
+    a.info.NoPass = 1;
+    const int game = GameLevelOfStrain(a.s);
+    if (a.level > game) return a.Out();
+    const bool atGame = a.level == game;
+    a.Mean(atGame ? meaning::SignOff : meaning::TwoClubRebid, atGame ? 0 : explain::NaturalForcing);
+    if (IsSuit(q) && a.s == q) {
+        // Partner's suit, or partner's raise of mine, taken to game.
+        a.Agree(q);
+        const int support = q == o ? 0 : 3;
+        a.AtLeast(q, support);
+        a.Rule(a.Len(q) >= support && (atGame || !IsMajor(q)), atGame ? 85 : 60);
+        return;
+    }
+    if (a.s == NoTrump) {
+        a.ShowStoppersOutside(o);
+        const bool fit = IsSuit(q) && q != o && a.Len(q) >= 3;
+        a.Rule(atGame && !fit && (Balanced(a) || a.OthersStopped(o)), 70);
+        return;
+    }
+    if (a.s == o) {
+        a.AtLeast(o, 6);
+        a.Rule(a.Len(o) >= 6 && (atGame || a.j == 0), atGame ? 75 : 65);
+        return;
+    }
+    if (a.j > 0 || atGame) return a.Out();
+    a.AtLeast(a.s, 4);
+    a.Rule(a.Len(a.s) >= 4 && a.Len(o) == 5, 55 + a.Len(a.s));
 }
 
 // ---- Opener after the second negative ---------------------------------------------------------

@@ -112,6 +112,7 @@ void AnswerPreempt(Answer& a);
 void RebidAfterTwoClubAnswer(Answer& a);
 void SecondCallAfterTwoClubRebid(Answer& a);
 void RebidAfterSecondNegative(Answer& a);
+void RebidAfterSecondCall(Answer& a);
 // The natural strong twos (BidStrongTwos.cpp).
 void AnswerStrongTwo(Answer& a);
 void RebidAfterStrongTwoAnswer(Answer& a);
