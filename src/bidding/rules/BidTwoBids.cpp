@@ -228,6 +228,7 @@ void PlaceAfterAskAnswer(Answer& a) {
     const WeakTwoRange range = RangeOf(c, p);
     const int fit = a.Len(p);
     const bool partnerMaximum = c.PartnerMin >= range.maximum;
+    // A game found here outbids the pass of partner's three-level answer.
     const bool game =
         a.Total() >= (partnerMaximum ? 14 : 17) || (partnerMaximum && fit >= 3 && a.Losers() <= 7);
     if (a.Is(BidCode(4, NoTrump))) return RunRule(c.Rules.ScoreAceAsk, c);
@@ -238,7 +239,7 @@ void PlaceAfterAskAnswer(Answer& a) {
             a.Rule(!game && a.j == 0, 60);
         } else if (a.level == GameLevelOfStrain(p)) {
             a.AtLeast(p, 2);
-            a.Rule(game && fit >= 2, IsMajor(p) ? 80 : 70);
+            a.Rule(game && fit >= 2, IsMajor(p) ? 120 : 110);
         } else {
             a.Out();
         }
@@ -247,7 +248,7 @@ void PlaceAfterAskAnswer(Answer& a) {
     if (a.Is(BidCode(3, NoTrump))) {
         a.Mean(meaning::SignOff);
         a.ShowStoppersOutside(p);
-        a.Rule(game && (fit <= 2 || !IsMajor(p)) && a.OthersStopped(p), IsMajor(p) ? 75 : 85);
+        a.Rule(game && (fit <= 2 || !IsMajor(p)) && a.OthersStopped(p), IsMajor(p) ? 115 : 125);
         return;
     }
     a.Out();
