@@ -82,9 +82,10 @@ void AnswerStrongTwo(Answer& a) {
     Positive(a);
     a.AtLeast(a.s, 5);
     const int l = a.Len(a.s);
-    // A good suit of one's own first; with support the raise is the better news.
-    const bool goodSuit = l >= 5 && TopHonourCount(a.Suit(a.s)) >= 2;
-    a.Rule(positive && l >= 5 && (goodSuit || l >= 6), fit ? 40 : 40 + 5 * l + a.s);
+    // A suit of one's own, the better the suit the better; with support the raise is the
+    // better news.
+    const bool goodSuit = TopHonourCount(a.Suit(a.s)) >= 2;
+    a.Rule(positive && l >= 5, fit ? 40 : 40 + 5 * l + (goodSuit ? 5 : 0) + a.s);
 }
 
 // ---- Opener's rebid after the negative --------------------------------------------------------

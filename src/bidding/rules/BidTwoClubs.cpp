@@ -86,11 +86,20 @@ void RebidAfterPositive(Answer& a) {
     if (c.Score > 0 && IsSuit(q) && a.Len(q) >= SupportNeeded(q)) c.Score = 20;
 }
 
+// A game reached by opener's rebid may be passed: it is no longer the forcing rebid.
+void RebidAfterPositiveAtGame(Answer& a) {
+    RebidAfterPositive(a);
+    if (a.c.MeaningCode == meaning::TwoClubRebid && a.level >= GameLevelOfStrain(a.s)) {
+        a.c.MeaningCode = meaning::SignOff;
+        a.c.ExplanationNumber = 0;
+    }
+}
+
 }  // namespace
 
 void RebidAfterTwoClubAnswer(Answer& a) {
     if (a.c.PartnerLastMeaning == meaning::TwoClubPositive)
-        RebidAfterPositive(a);
+        RebidAfterPositiveAtGame(a);
     else
         RebidAfterWaiting(a);
 }
@@ -167,7 +176,8 @@ void SecondCallAfterPositive(Answer& a) {
     const bool fit = IsSuit(o) && a.Len(o) >= SupportNeeded(o);
     a.info.NoPass = 1;
     if (a.Is(BidCode(4, NoTrump))) return RunRule(c.Rules.ScoreAceAsk, c);
-    if (a.j > 0) return a.Out();
+    // Past game only the ace ask goes on.
+    if (a.j > 0 || a.level > GameLevelOfStrain(a.s)) return a.Out();
     a.Mean(meaning::TwoClubSecondCall);
     if (IsSuit(o) && a.s == o) {
         a.Agree(o);
