@@ -67,6 +67,7 @@ bool GameOppositePreempt(const Answer& a, int fit) {
 
 // The natural game in a new suit of responder's own: a long suit and no fit.
 void ScoreOwnGame(Answer& a, int partnerSuit) {
+    if (a.level != GameLevelOfStrain(a.s)) return a.Out();
     const int l = a.Len(a.s);
     a.Mean(meaning::SignOff);
     a.AtLeast(a.s, 6);
@@ -386,7 +387,11 @@ void AnswerPreempt(Answer& a) {
             a.Rule(values && fit >= 2, 85);
         return;
     }
-    if (a.level >= GameLevelOfStrain(a.s)) return ScoreOwnGame(a, p);
+    if (a.level >= GameLevelOfStrain(a.s)) {
+        // Partner's game in a major stands.
+        if (opened >= GameLevelOfStrain(p)) return a.Out();
+        return ScoreOwnGame(a, p);
+    }
     if (a.j > 0 || opened >= 4) return a.Out();
     const int l = a.Len(a.s);
     a.Mean(meaning::ForcingNewSuitOverTwo, explain::ForcingOneRound);

@@ -233,8 +233,10 @@ void RebidAfterSecondCall(Answer& a) {
         return;
     }
     if (a.s == o) {
+        // A long minor is not taken past partner's 3NT.
+        const bool overNotrump = q == NoTrump && !IsMajor(o);
         a.AtLeast(o, 6);
-        a.Rule(a.Len(o) >= 6 && (atGame || a.j == 0), atGame ? 75 : 65);
+        a.Rule(a.Len(o) >= 6 && (atGame || a.j == 0) && !overNotrump, atGame ? 75 : 65);
         return;
     }
     if (a.j > 0 || atGame) return a.Out();

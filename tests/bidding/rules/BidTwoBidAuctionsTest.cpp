@@ -46,6 +46,7 @@ const std::vector<Row>& Rows() {
         {"preemptive raise of a preempt", {}, North, {"3H", "P"}, "S:Q852 H:J73 D:8532 C:72", "4H"},
         {"3NT over a minor preempt", {}, North, {"3C", "P"}, "S:AQ4 H:KJ3 D:KQ73 C:Q52", "3N"},
         {"new suit over a preempt", {}, North, {"3C", "P"}, "S:AKQ843 H:AJ3 D:K73 C:2", "3S"},
+        {"no grand slam in a suit of one's own", {}, North, {"4H", "P"}, "S:87 H:A D:KQT863 C:KJ84", "P"},
         {"four-level preempt passed", {}, North, {"4S", "P"}, "S:A6 H:KQ74 D:K953 C:862", "P"},
         // The gambling 3NT.
         {"gambling: out to the minor", {{"3N", "GAMB"}}, North, {"3N", "P"}, "S:Q8432 H:J72 D:K2 C:942", "4C"},
@@ -66,6 +67,7 @@ const std::vector<Row>& Rows() {
         {"strong two: the negative", {{"2S", ""}, {"TSHL", "16"}, {"TSHH", "22"}}, North, {"2S", "P"}, "S:73 H:K532 D:Q8652 C:93", "2N"},
         {"strong two: the suit again", {{"2S", ""}, {"TSHL", "16"}, {"TSHH", "22"}}, South, {"2S", "P", "2N", "P"}, "S:AKJT83 H:AQ4 D:73 C:K2", "3S"},
         {"strong two: raised to game", {{"2S", ""}, {"TSHL", "16"}, {"TSHH", "22"}}, North, {"2S", "P", "2N", "P", "3S", "P"}, "S:73 H:K532 D:Q8652 C:93", "4S"},
+        {"strong two: game after the positive raise is passed", {{"2S", ""}, {"TSHL", "16"}, {"TSHH", "22"}}, North, {"2S", "P", "3S", "P", "4S", "P"}, "S:Q75 H:K532 D:A865 C:93", "P"},
         // Natural twos forcing to game.
         {"forcing two: never passed", {{"2S", "FS"}}, North, {"2S", "P"}, "S:73 H:8532 D:J8652 C:93", "2N"},
         {"forcing two: a positive", {{"2S", "FS"}}, North, {"2S", "P"}, "S:73 H:AKJ32 D:Q86 C:932", "3H"},
