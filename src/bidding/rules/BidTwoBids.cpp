@@ -55,6 +55,8 @@ bool NewSuitForces(BidderContext& c, int suit) {
 // Enough with the fit for game opposite a weak two or a preempt: the points, or few losers,
 // or (over a preempt) the quick tricks that cover partner's losers.
 bool GameOppositeWeakTwo(const Answer& a, int fit) {
+    // Eleven tricks in a minor take more than ten in a major.
+    if (fit >= 3 && !IsMajor(a.c.PartnerInfo.BidSuit)) return a.Total() >= 19 || a.Losers() <= 5;
     if (fit >= 3) return a.Total() >= 16 || a.Losers() <= 6.5;
     return fit == 2 && a.HCP() >= 17 && TopHonourCount(a.Suit(a.c.PartnerInfo.BidSuit)) >= 1;
 }

@@ -40,6 +40,7 @@ const std::vector<Row>& Rows() {
         {"new suit forcing", {}, North, {"2H", "P"}, "S:AKQT6 H:3 D:KQ74 C:K82", "2S"},
         {"opener raises the new suit", {}, South, {"2H", "P", "2S", "P"}, "S:Q74 H:KQJ985 D:82 C:43", "3S"},
         {"game in the own suit", {}, North, {"2S", "P", "3H", "P", "3S", "P"}, "S:3 H:AKJ853 D:AQ4 C:Q86", "4H"},
+        {"no minor game on sixteen", {}, North, {"2D", "P"}, "S:AQT6 H:97 D:K98 C:AKT9", "2N"},
         {"3NT over a minor", {}, North, {"2D", "P"}, "S:AQ6 H:AQ7 D:A3 C:KJ865", "3N"},
         // Three- and four-level preempts.
         {"game raise of a preempt", {}, North, {"3H", "P"}, "S:AK6 H:A4 D:K953 C:8652", "4H"},
