@@ -213,6 +213,10 @@ void RebidAfterSecondCall(Answer& a) {
     const int q = a.PartnersStrain();
     if (!IsSuit(o)) return RunRule(c.Rules.ScoreNaturalContinuation, c);
     if (a.Is(BidCode(4, NoTrump))) return RunRule(c.Rules.ScoreAceAsk, c);
+    // Partner's game stands unless a long major is better than partner's 3NT.
+    const bool partnerAtGame =
+        IsBid(c.PartnerLastCall) && LevelOf(c.PartnerLastCall) >= GameLevelOfStrain(q);
+    if (partnerAtGame && !(q == NoTrump && a.s == o && IsMajor(o))) return a.Out();
     a.info.NoPass = 1;
     const int game = GameLevelOfStrain(a.s);
     if (a.level > game) return a.Out();
