@@ -213,6 +213,10 @@ void RebidAfterSecondCall(Answer& a) {
     const int q = a.PartnersStrain();
     if (!IsSuit(o)) return RunRule(c.Rules.ScoreNaturalContinuation, c);
     if (a.Is(BidCode(4, NoTrump))) return RunRule(c.Rules.ScoreAceAsk, c);
+    // The passable strong two with a minimum leaves partner's weak preference alone.
+    const bool passable = c.Players[c.Bidder].Meanings.Contains(meaning::StrongNaturalTwo) &&
+                          c.Players[Partner(c.Bidder)].Meanings.Contains(meaning::TwoClubWaiting);
+    if (passable && a.Losers() > 4.5) return a.Out();
     // Partner's game stands unless a long major is better than partner's 3NT.
     const bool partnerAtGame =
         IsBid(c.PartnerLastCall) && LevelOf(c.PartnerLastCall) >= GameLevelOfStrain(q);

@@ -70,6 +70,8 @@ const std::vector<Row>& Rows() {
         {"strong two: the suit again", {{"2S", ""}, {"TSHL", "16"}, {"TSHH", "22"}}, South, {"2S", "P", "2N", "P"}, "S:AKJT83 H:AQ4 D:73 C:K2", "3S"},
         {"strong two: raised to game", {{"2S", ""}, {"TSHL", "16"}, {"TSHH", "22"}}, North, {"2S", "P", "2N", "P", "3S", "P"}, "S:73 H:K532 D:Q8652 C:93", "4S"},
         {"strong two: game after the positive raise is passed", {{"2S", ""}, {"TSHL", "16"}, {"TSHH", "22"}}, North, {"2S", "P", "3S", "P", "4S", "P"}, "S:Q75 H:K532 D:A865 C:93", "P"},
+        {"strong two: a minimum passes the preference", {{"2S", ""}, {"TSHL", "16"}, {"TSHH", "22"}}, South, {"2S", "P", "2N", "P", "3H", "P", "3S", "P"}, "S:AKJT3 H:AQJ52 D:7 C:52", "P"},
+        {"strong two: extras bid game over the preference", {{"2S", ""}, {"TSHL", "16"}, {"TSHH", "22"}}, South, {"2S", "P", "2N", "P", "3H", "P", "3S", "P"}, "S:AKQJ3 H:AKJ52 D:7 C:52", "4S"},
         // Natural twos forcing to game.
         {"forcing two: never passed", {{"2S", "FS"}}, North, {"2S", "P"}, "S:73 H:8532 D:J8652 C:93", "2N"},
         {"forcing two: a positive", {{"2S", "FS"}}, North, {"2S", "P"}, "S:73 H:AKJ32 D:Q86 C:932", "3H"},
