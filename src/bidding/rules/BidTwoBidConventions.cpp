@@ -31,9 +31,10 @@ void AnswerGambling(Answer& a) {
         return;
     }
     if (a.Is(BidCode(4, Diamonds))) {
+        // With slam values the ask outbids the pass of 3NT.
         a.Mean(meaning::ShortnessAsk, explain::ShortnessAsk);
         a.HCPRange(15, MostPoints);
-        a.Rule(a.HCP() >= 15, 75);
+        a.Rule(a.HCP() >= 15, a.HCP() >= 18 && Aces(a.hand) >= 2 ? 110 : 75);
         return;
     }
     if (IsMajor(a.s) && a.level == 4) {

@@ -55,6 +55,8 @@ bool NewSuitForces(BidderContext& c, int suit) {
 // Enough with the fit for game opposite a weak two or a preempt: the points, or few losers,
 // or (over a preempt) the quick tricks that cover partner's losers.
 bool GameOppositeWeakTwo(const Answer& a, int fit) {
+    // Eleven tricks in a minor take more than ten in a major.
+    if (fit >= 3 && !IsMajor(a.c.PartnerInfo.BidSuit)) return a.Total() >= 19 || a.Losers() <= 5;
     if (fit >= 3) return a.Total() >= 16 || a.Losers() <= 6.5;
     return fit == 2 && a.HCP() >= 17 && TopHonourCount(a.Suit(a.c.PartnerInfo.BidSuit)) >= 1;
 }
@@ -67,6 +69,7 @@ bool GameOppositePreempt(const Answer& a, int fit) {
 
 // The natural game in a new suit of responder's own: a long suit and no fit.
 void ScoreOwnGame(Answer& a, int partnerSuit) {
+    if (a.level != GameLevelOfStrain(a.s)) return a.Out();
     const int l = a.Len(a.s);
     a.Mean(meaning::SignOff);
     a.AtLeast(a.s, 6);
@@ -81,8 +84,9 @@ void RaiseWeakTwo(Answer& a, int p, int fit) {
     const bool game = GameOppositeWeakTwo(a, fit);
     a.Agree(p);
     if (a.level < GameLevelOfStrain(p)) {
-        // By the number of trumps: three-card support raises to three, four to four.
-        a.Mean(meaning::Raise, explain::PreemptiveRaise);
+        // By the number of trumps: three-card support raises to three, four to four. It is
+        // a sign-off: opener does not bid again.
+        a.Mean(meaning::SignOff, explain::PreemptiveRaise);
         a.AtLeast(p, 3);
         a.HCPRange(0, 13);
         a.Rule(fit >= 3 && !game && a.HCP() <= 13, a.level == std::min(fit, 4) ? 60 : 30);
@@ -227,6 +231,7 @@ void PlaceAfterAskAnswer(Answer& a) {
     const WeakTwoRange range = RangeOf(c, p);
     const int fit = a.Len(p);
     const bool partnerMaximum = c.PartnerMin >= range.maximum;
+    // A game found here outbids the pass of partner's three-level answer.
     const bool game =
         a.Total() >= (partnerMaximum ? 14 : 17) || (partnerMaximum && fit >= 3 && a.Losers() <= 7);
     if (a.Is(BidCode(4, NoTrump))) return RunRule(c.Rules.ScoreAceAsk, c);
@@ -237,7 +242,7 @@ void PlaceAfterAskAnswer(Answer& a) {
             a.Rule(!game && a.j == 0, 60);
         } else if (a.level == GameLevelOfStrain(p)) {
             a.AtLeast(p, 2);
-            a.Rule(game && fit >= 2, IsMajor(p) ? 80 : 70);
+            a.Rule(game && fit >= 2, IsMajor(p) ? 120 : 110);
         } else {
             a.Out();
         }
@@ -246,7 +251,7 @@ void PlaceAfterAskAnswer(Answer& a) {
     if (a.Is(BidCode(3, NoTrump))) {
         a.Mean(meaning::SignOff);
         a.ShowStoppersOutside(p);
-        a.Rule(game && (fit <= 2 || !IsMajor(p)) && a.OthersStopped(p), IsMajor(p) ? 75 : 85);
+        a.Rule(game && (fit <= 2 || !IsMajor(p)) && a.OthersStopped(p), IsMajor(p) ? 115 : 125);
         return;
     }
     a.Out();
@@ -290,6 +295,54 @@ void AnswerForcingNewSuit(Answer& a) {
     a.Out();
 }
 
+// ---- Responder places the contract after opener's answer to the new suit ---------------------
+
+void PlaceAfterNewSuitAnswer(Answer& a) {
+    BidderContext& c = a.c;
+    const int p = c.PartnerInfo.BidSuit;
+    const int n = c.OwnShown().BidSuit;
+    const int last = a.PartnersStrain();
+    if (!IsSuit(p) || !IsSuit(n)) return RunRule(c.Rules.ScoreNaturalContinuation, c);
+    if (a.Is(BidCode(4, NoTrump))) return RunRule(c.Rules.ScoreAceAsk, c);
+    // Opposite a weak two the forcing hand needs about sixteen for game, less once partner
+    // has shown support or a maximum (notrump).
+    const bool support = last == n;
+    const int needed = support || last == NoTrump ? 14 : 16;
+    const bool game = a.Total() >= needed;
+    const int nl = a.Len(n);
+    // A game found here outbids the pass that would leave partner in the part score.
+    constexpr int Game = 120;
+    a.Mean(meaning::SignOff);
+    if (a.s == n) {
+        a.Agree(n);
+        if (a.level == GameLevelOfStrain(n)) {
+            a.AtLeast(n, support ? 5 : 6);
+            const bool trumps = support || nl >= 7 || (nl >= 6 && IsGoodSuit(a.Suit(n)));
+            a.Rule(game && trumps && (IsMajor(n) || a.Len(p) <= 1), Game + nl);
+        } else {
+            a.Rule(!game && a.j == 0 && nl >= 6 && last != n, 40);
+        }
+        return;
+    }
+    if (a.s == p) {
+        a.Agree(p);
+        a.AtLeast(p, 2);
+        if (a.level == GameLevelOfStrain(p)) {
+            a.Rule(game && a.Len(p) >= 2 && IsMajor(p), Game + 5);
+        } else {
+            a.Rule(!game && a.j == 0 && a.Len(p) >= 2 && last != p, 45);
+        }
+        return;
+    }
+    if (a.Is(BidCode(3, NoTrump))) {
+        a.ShowStoppersOutside(p);
+        const bool runs = a.Len(p) >= 2 || last == NoTrump || a.HCP() >= 17;
+        a.Rule(game && runs && a.OthersStopped(p) && (!support || !IsMajor(n)), Game - 5);
+        return;
+    }
+    a.Out();
+}
+
 // ---- Over a preempt ----------------------------------------------------------------------------
 
 void AnswerPreempt(Answer& a) {
@@ -316,7 +369,7 @@ void AnswerPreempt(Answer& a) {
                 a.Rule(byTrumps && a.HCP() <= 14, 60);
             }
         } else {
-            a.Mean(meaning::Raise, explain::PreemptiveRaise);
+            a.Mean(meaning::SignOff, explain::PreemptiveRaise);
             a.AtLeast(p, 3);
             a.HCPRange(0, 14);
             a.Rule(byTrumps && !game, 55);
@@ -336,7 +389,11 @@ void AnswerPreempt(Answer& a) {
             a.Rule(values && fit >= 2, 85);
         return;
     }
-    if (a.level >= GameLevelOfStrain(a.s)) return ScoreOwnGame(a, p);
+    if (a.level >= GameLevelOfStrain(a.s)) {
+        // Partner's game in a major stands.
+        if (opened >= GameLevelOfStrain(p)) return a.Out();
+        return ScoreOwnGame(a, p);
+    }
     if (a.j > 0 || opened >= 4) return a.Out();
     const int l = a.Len(a.s);
     a.Mean(meaning::ForcingNewSuitOverTwo, explain::ForcingOneRound);
@@ -350,6 +407,9 @@ void AnswerPreempt(Answer& a) {
 void ScoreTwoBidAnswer(BidderContext& c) {
     using namespace twobids;
     Answer a(c);
+    const MeaningSet& mine = c.Players[c.Bidder].Meanings;
+    const bool answered =
+        mine.Contains(meaning::TwoClubWaiting) || mine.Contains(meaning::TwoClubPositive);
     switch (c.PartnerLastMeaning) {
     case meaning::WeakTwo:
         return AnswerWeakTwo(a);
@@ -359,21 +419,40 @@ void ScoreTwoBidAnswer(BidderContext& c) {
         return PlaceAfterAskAnswer(a);
     case meaning::ForcingNewSuitOverTwo:
         return AnswerForcingNewSuit(a);
+    case meaning::ForcingNewSuitAnswer:
+        if (mine.Contains(meaning::ForcingNewSuitOverTwo)) return PlaceAfterNewSuitAnswer(a);
+        break;
     case meaning::Preempt:
         return AnswerPreempt(a);
+    case meaning::StrongNaturalTwo:
+    case meaning::NaturalForcingTwo:
+        // Opener's minimum rebid of the passable kind repeats its meaning.
+        if (answered) return SecondCallAfterStrongTwo(a);
+        return AnswerStrongTwo(a);
     case meaning::TwoClubWaiting:
     case meaning::TwoClubPositive:
-        if (c.Players[c.Bidder].Meanings.Contains(meaning::StrongTwoClubs))
-            return RebidAfterTwoClubAnswer(a);
+        if (mine.Contains(meaning::StrongTwoClubs)) return RebidAfterTwoClubAnswer(a);
+        if (mine.Contains(meaning::StrongNaturalTwo) || mine.Contains(meaning::NaturalForcingTwo))
+            return RebidAfterStrongTwoAnswer(a);
         break;
     case meaning::TwoClubRebid:
-        if (c.Players[c.Bidder].Meanings.Contains(meaning::TwoClubWaiting) ||
-            c.Players[c.Bidder].Meanings.Contains(meaning::TwoClubPositive)) {
+        if (answered) {
+            const MeaningSet& partners = c.Players[Partner(c.Bidder)].Meanings;
+            if (partners.Contains(meaning::StrongNaturalTwo) ||
+                partners.Contains(meaning::NaturalForcingTwo)) {
+                return SecondCallAfterStrongTwo(a);
+            }
             return SecondCallAfterTwoClubRebid(a);
         }
         break;
     case meaning::SecondNegative:
         return RebidAfterSecondNegative(a);
+    case meaning::TwoClubSecondCall:
+        if (mine.Contains(meaning::StrongTwoClubs) || mine.Contains(meaning::StrongNaturalTwo) ||
+            mine.Contains(meaning::NaturalForcingTwo)) {
+            return RebidAfterSecondCall(a);
+        }
+        break;
     case meaning::GamblingOrNamyats:
         if (c.PartnerLastCall == BidCode(3, NoTrump)) return AnswerGambling(a);
         if (c.PartnerLastCall == BidCode(4, Clubs) || c.PartnerLastCall == BidCode(4, Diamonds)) {

@@ -40,6 +40,8 @@ void NaturalSuitRebid(Answer& a) {
     const int l = a.Len(a.s);
     const bool threeSuited = LongestLength(a.hand) == 4 && l == 4;
     a.Mean(meaning::TwoClubRebid, explain::NaturalForcing);
+    // A suit after 2C forces to game: opener does not pass below it later.
+    a.info.NoPass = 1;
     a.AtLeast(a.s, threeSuited ? 4 : 5);
     if (l < 5 && !threeSuited) {
         a.Out();
@@ -84,11 +86,20 @@ void RebidAfterPositive(Answer& a) {
     if (c.Score > 0 && IsSuit(q) && a.Len(q) >= SupportNeeded(q)) c.Score = 20;
 }
 
+// A game reached by opener's rebid may be passed: it is no longer the forcing rebid.
+void RebidAfterPositiveAtGame(Answer& a) {
+    RebidAfterPositive(a);
+    if (a.c.MeaningCode == meaning::TwoClubRebid && a.level >= GameLevelOfStrain(a.s)) {
+        a.c.MeaningCode = meaning::SignOff;
+        a.c.ExplanationNumber = 0;
+    }
+}
+
 }  // namespace
 
 void RebidAfterTwoClubAnswer(Answer& a) {
     if (a.c.PartnerLastMeaning == meaning::TwoClubPositive)
-        RebidAfterPositive(a);
+        RebidAfterPositiveAtGame(a);
     else
         RebidAfterWaiting(a);
 }
@@ -100,7 +111,12 @@ namespace {
 void SecondCallAfterWaiting(Answer& a) {
     BidderContext& c = a.c;
     const int o = a.PartnersStrain();
-    const bool secondNegative = c.Card().CardTicked("2NDNEG");
+    const int first = c.PartnerInfo.BidSuit;
+    // The second negative is given once; after it the weak hand still keeps the auction
+    // going to game.
+    const bool negativeGiven = c.OwnLastMeaning == meaning::SecondNegative;
+    const bool secondNegative =
+        c.Card().CardTicked("2NDNEG") && c.OwnLastMeaning == meaning::TwoClubWaiting;
     const bool weak = a.HCP() <= 3;
     const bool fit = IsSuit(o) && a.Len(o) >= SupportNeeded(o);
     if (secondNegative && a.Is(SecondNegativeOver(c.PartnerLastCall))) {
@@ -112,7 +128,8 @@ void SecondCallAfterWaiting(Answer& a) {
     if (IsSuit(o) && a.s == o) {
         a.Agree(o);
         a.AtLeast(o, SupportNeeded(o));
-        if (a.j == 0) {
+        const bool game = a.level == GameLevelOfStrain(o);
+        if (a.j == 0 && !(negativeGiven && game)) {
             // Support with something useful: slam may be there.
             a.Mean(meaning::TwoClubSecondCall);
             a.HCPRange(secondNegative ? 4 : 0, MostPoints);
@@ -121,8 +138,22 @@ void SecondCallAfterWaiting(Answer& a) {
             // Support and nothing else: game and no further.
             a.Mean(meaning::SignOff);
             a.HCPRange(0, 3);
-            a.Rule(fit && weak && a.level == GameLevelOfStrain(o), 75);
+            a.Rule(fit && (weak || negativeGiven) && game, 75);
         }
+        return;
+    }
+    if (IsSuit(first) && first != o && a.s == first) {
+        // Back to opener's first suit: game with support, the cheapest preference with a
+        // doubleton.
+        const int l = a.Len(first);
+        const bool game = a.level == GameLevelOfStrain(first);
+        a.Agree(first);
+        a.AtLeast(first, game ? 3 : 2);
+        a.Mean(game ? meaning::SignOff : meaning::TwoClubSecondCall);
+        if (l >= 3 && game)
+            a.Rule(!fit, 75);
+        else
+            a.Rule(l == 2 && a.j == 0 && !fit && l + 1 >= a.Len(o), 70);
         return;
     }
     if (a.j > 0) return a.Out();
@@ -133,8 +164,9 @@ void SecondCallAfterWaiting(Answer& a) {
         a.Rule(values && !fit && a.level <= 3, 45);
         return;
     }
-    a.AtLeast(a.s, 5);
-    a.Rule(values && !fit && a.Len(a.s) >= 5, 40 + 5 * a.Len(a.s));
+    // After the second negative only a long suit of one's own is worth showing.
+    a.AtLeast(a.s, negativeGiven ? 6 : 5);
+    a.Rule(values && !fit && a.Len(a.s) >= (negativeGiven ? 6 : 5), 40 + 5 * a.Len(a.s));
 }
 
 void SecondCallAfterPositive(Answer& a) {
@@ -144,7 +176,8 @@ void SecondCallAfterPositive(Answer& a) {
     const bool fit = IsSuit(o) && a.Len(o) >= SupportNeeded(o);
     a.info.NoPass = 1;
     if (a.Is(BidCode(4, NoTrump))) return RunRule(c.Rules.ScoreAceAsk, c);
-    if (a.j > 0) return a.Out();
+    // Past game only the ace ask goes on.
+    if (a.j > 0 || a.level > GameLevelOfStrain(a.s)) return a.Out();
     a.Mean(meaning::TwoClubSecondCall);
     if (IsSuit(o) && a.s == o) {
         a.Agree(o);
@@ -170,21 +203,73 @@ void SecondCallAfterTwoClubRebid(Answer& a) {
         SecondCallAfterWaiting(a);
 }
 
+// ---- Opener after responder's second call ----------------------------------------------------
+
+// Game is forced: opener raises partner's suit, returns to his own, shows a second suit or
+// settles in 3NT; the ace ask is there for slam.
+void RebidAfterSecondCall(Answer& a) {
+    BidderContext& c = a.c;
+    const int o = c.OwnShown().BidSuit;
+    const int q = a.PartnersStrain();
+    if (!IsSuit(o)) return RunRule(c.Rules.ScoreNaturalContinuation, c);
+    if (a.Is(BidCode(4, NoTrump))) return RunRule(c.Rules.ScoreAceAsk, c);
+    // The passable strong two with a minimum leaves partner's weak preference alone.
+    const bool passable = c.Players[c.Bidder].Meanings.Contains(meaning::StrongNaturalTwo) &&
+                          c.Players[Partner(c.Bidder)].Meanings.Contains(meaning::TwoClubWaiting);
+    if (passable && a.Losers() > 4.5) return a.Out();
+    // Partner's game stands unless a long major is better than partner's 3NT.
+    const bool partnerAtGame =
+        IsBid(c.PartnerLastCall) && LevelOf(c.PartnerLastCall) >= GameLevelOfStrain(q);
+    if (partnerAtGame && !(q == NoTrump && a.s == o && IsMajor(o))) return a.Out();
+    a.info.NoPass = 1;
+    const int game = GameLevelOfStrain(a.s);
+    if (a.level > game) return a.Out();
+    const bool atGame = a.level == game;
+    a.Mean(atGame ? meaning::SignOff : meaning::TwoClubRebid, atGame ? 0 : explain::NaturalForcing);
+    if (IsSuit(q) && a.s == q) {
+        // Partner's suit, or partner's raise of mine, taken to game.
+        a.Agree(q);
+        const int support = q == o ? 0 : 3;
+        a.AtLeast(q, support);
+        a.Rule(a.Len(q) >= support && (atGame || !IsMajor(q)), atGame ? 85 : 60);
+        return;
+    }
+    if (a.s == NoTrump) {
+        a.ShowStoppersOutside(o);
+        const bool fit = IsSuit(q) && q != o && a.Len(q) >= 3;
+        a.Rule(atGame && !fit && (Balanced(a) || a.OthersStopped(o)), 70);
+        return;
+    }
+    if (a.s == o) {
+        // A long minor is not taken past partner's 3NT.
+        const bool overNotrump = q == NoTrump && !IsMajor(o);
+        a.AtLeast(o, 6);
+        a.Rule(a.Len(o) >= 6 && (atGame || a.j == 0) && !overNotrump, atGame ? 75 : 65);
+        return;
+    }
+    if (a.j > 0 || atGame) return a.Out();
+    a.AtLeast(a.s, 4);
+    a.Rule(a.Len(a.s) >= 4 && a.Len(o) == 5, 55 + a.Len(a.s));
+}
+
 // ---- Opener after the second negative ---------------------------------------------------------
 
 void RebidAfterSecondNegative(Answer& a) {
     BidderContext& c = a.c;
     const int o = c.OwnShown().BidSuit;
     if (!IsSuit(o)) return RunRule(c.Rules.ScoreNaturalContinuation, c);
+    // The strong 2C reaches game even opposite nothing: the suit at game, a second suit
+    // (forcing), or 3NT.
+    a.info.NoPass = 1;
     if (a.s == o) {
-        a.Mean(meaning::SignOff);
+        a.AtLeast(o, 6);
         if (a.level == GameLevelOfStrain(o)) {
-            // Game opposite nothing: the hand makes it alone.
-            a.AtLeast(o, 6);
-            a.Rule(a.Len(o) >= 6 && a.Losers() <= 3.5, 75);
+            a.Mean(meaning::SignOff);
+            a.Rule(a.Len(o) >= 6 || (IsMajor(o) && a.Len(o) >= 5), 75);
         } else {
-            a.AtLeast(o, 6);
-            a.Rule(a.j == 0 && a.Len(o) >= 6, 60);
+            // A minor once more below game, still forcing.
+            a.Mean(meaning::TwoClubRebid, explain::NaturalForcing);
+            a.Rule(!IsMajor(o) && a.j == 0 && a.Len(o) >= 6, 50);
         }
         return;
     }
@@ -192,12 +277,12 @@ void RebidAfterSecondNegative(Answer& a) {
     if (a.s == NoTrump) {
         a.Mean(meaning::NaturalNotrump);
         a.ShowStoppersOutside(o);
-        a.Rule(a.Is(BidCode(3, NoTrump)) && a.OthersStopped(o), 40);
+        a.Rule(a.Is(BidCode(3, NoTrump)) && a.OthersStopped(o) && a.Len(o) <= 6, 60);
         return;
     }
     a.Mean(meaning::TwoClubRebid, explain::NaturalForcing);
     a.AtLeast(a.s, 5);
-    a.Rule(a.Len(a.s) >= 5, 55 + a.Len(a.s));
+    a.Rule(a.Len(a.s) >= 5, 80 + a.Len(a.s));
 }
 
 }  // namespace corvane::twobids

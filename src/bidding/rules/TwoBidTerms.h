@@ -96,6 +96,9 @@ inline constexpr int NamyatsRelay = 279;
 inline constexpr int ControlWithExtras = 280;
 inline constexpr int NaturalForcing = 281;
 inline constexpr int TwoClubBalancedHigh = 282;
+inline constexpr int StrongTwoNegative = 283;
+inline constexpr int StrongTwoPositive = 284;
+inline constexpr int StrongTwoMinimum = 285;
 }  // namespace explain
 
 // Weak twos and preempts (BidTwoBids.cpp).
@@ -103,11 +106,17 @@ void AnswerWeakTwo(Answer& a);
 void AnswerTwoBidAsk(Answer& a);
 void PlaceAfterAskAnswer(Answer& a);
 void AnswerForcingNewSuit(Answer& a);
+void PlaceAfterNewSuitAnswer(Answer& a);
 void AnswerPreempt(Answer& a);
 // The strong 2C (BidTwoClubs.cpp).
 void RebidAfterTwoClubAnswer(Answer& a);
 void SecondCallAfterTwoClubRebid(Answer& a);
 void RebidAfterSecondNegative(Answer& a);
+void RebidAfterSecondCall(Answer& a);
+// The natural strong twos (BidStrongTwos.cpp).
+void AnswerStrongTwo(Answer& a);
+void RebidAfterStrongTwoAnswer(Answer& a);
+void SecondCallAfterStrongTwo(Answer& a);
 // The gambling 3NT, Namyats and Flannery (BidTwoBidConventions.cpp).
 void AnswerGambling(Answer& a);
 void CorrectToMinor(Answer& a);

@@ -28,7 +28,7 @@ TEST(WeakTwoAnswers, RaisesByTheTrumpsAndTheValues) {
         // Three trumps and a weak hand raise to three, four trumps to game.
         Bid(f, "S:K73 H:Q84 D:J7532 C:82", {"2H", "P"});
         EXPECT_EQ(f.ChooseText(), "3H") << card;
-        EXPECT_EQ(f.c.BestMeaning, meaning::Raise) << card;
+        EXPECT_EQ(f.c.BestMeaning, meaning::SignOff) << card;
         Bid(f, "S:K73 H:Q842 D:J753 C:82", {"2H", "P"});
         EXPECT_EQ(f.ChooseText(), "4H") << card;
         // Game on the values.
