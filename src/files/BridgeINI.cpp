@@ -85,7 +85,27 @@ std::string PlayEntry(CardCode card) {
     return text;
 }
 
+bool PassedOut(const std::vector<std::string>& calls) {
+    return calls.size() >= 4 &&
+           std::all_of(calls.begin(), calls.end(), [](const std::string& call) {
+               return !call.empty() && CallFromText(Upper(call)) == Pass;
+           });
+}
+
 }  // namespace
+
+bool IsUnfinishedResult(const TBigIniFile& file, std::string_view section) {
+    const int index = file.Sections().IndexOf(section);
+    if (index < 0) return false;
+    for (const auto& line : file.Sections().Lines(index)) {
+        std::string_view name;
+        if (IniLineName(line, name) && SameName(name, PbnTags[tag::Score])) return false;
+    }
+    const ContractReading contract =
+        ReadContract(file.ReadString(section, PbnTags[tag::Contract], ""));
+    return contract.Valid && contract.Contract == Pass &&
+           !PassedOut(SplitCommaList(file.ReadString(section, PbnTags[tag::Auction], "")));
+}
 
 // ---- opening
 
@@ -98,6 +118,7 @@ void TBridgeINI::Open(const std::string& path) {
 
     OpenedDealFile opened = OpenDealFile(path);
     SetPath(opened.iniPath);
+    platform::RemoveStaleTemporaries(Path());  // left by a save that was killed
     openMessages_ = std::move(opened.messages);
     if (!opened.error.empty()) {
         SetOpenError(opened.error);
@@ -124,7 +145,7 @@ void TBridgeINI::Open(const std::string& path) {
             SetOpenError(error);
         LoadText(text);
     } else {
-        LoadLines(opened.lines);
+        LoadLines(std::move(opened.lines));
         if (otherName && sourceRead) SetModified(true);
     }
 
@@ -281,7 +302,9 @@ int TBridgeINI::LoadResult(std::string_view section) {
     }
     r.Calls = SplitCommaList(v[tag::Auction]);
     r.Play = SplitCommaList(Upper(v[tag::Play]));
-    r.Score = ResultScore(v[tag::Score], contract, r.Declarer, r.Tricks, r.Vul);
+    r.Score = IsUnfinishedResult(*this, r.SectionName)
+                  ? NotPlayedScore
+                  : ResultScore(v[tag::Score], contract, r.Declarer, r.Tricks, r.Vul);
     r.ScoreIMP = ComparisonFromText(v[tag::ScoreIMP], r.Declarer);
     r.ScoreMP = ComparisonFromText(v[tag::ScoreMP], r.Declarer);
     if (FindLine(r.SectionName, PbnTags[tag::Note])) {
@@ -520,8 +543,10 @@ void TBridgeINI::CompareResults(int board) {
         const TSeat declarer = DeclarerOf(ReadString(section, PbnTags[tag::Declarer], ""));
         const ContractReading contract = ReadContract(ReadString(section, PbnTags[tag::Contract], ""));
         const int tricks = TricksOf(ReadString(section, PbnTags[tag::Result], ""), declarer);
-        scores.push_back(ResultScore(ReadString(section, PbnTags[tag::Score], ""), contract, declarer,
-                                     tricks, vul));
+        scores.push_back(IsUnfinishedResult(*this, section)
+                             ? NotPlayedScore
+                             : ResultScore(ReadString(section, PbnTags[tag::Score], ""), contract,
+                                           declarer, tricks, vul));
     }
     const auto compared = CompareBoardResults(scores);
     for (std::size_t i = 0; i < compared.size() && i < sections.size(); ++i) {

@@ -83,6 +83,12 @@ struct HandOutcome {
 // Played-before status of a board for a player.
 enum BoardState : int { NotStarted = 0, Started = 1, Played = 2 };
 
+// A result the table started but never scored, left by a program ended during the auction or the
+// play: no Score, and still the passed-out contract of the default result without an auction
+// that passed the deal out. It counts as not played. A result without a Score that names a
+// contract, as deal files bring them, is scored from the contract instead.
+bool IsUnfinishedResult(const TBigIniFile& file, std::string_view section);
+
 class TBridgeINI : public TBiggerINIFile {
 public:
     // Opens the file by its extension: ".ini" and ".txt" are read as they are; ".pbn", ".lin"

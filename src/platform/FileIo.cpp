@@ -1,9 +1,13 @@
 #include "platform/FileIo.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +31,18 @@ struct Descriptor {
         return result;
     }
 };
+
+// ".name." : what the temporary files of a save of the target start with.
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".";
+}
+
+// mkstemp's six letters and digits.
+bool IsTemporarySuffix(std::string_view suffix) {
+    return suffix.size() == 6 && std::all_of(suffix.begin(), suffix.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) != 0;
+           });
+}
 
 }  // namespace
 
@@ -61,14 +77,23 @@ ReadOutcome ReadWholeFile(const std::string& path, std::string& contents, std::s
 
 std::string WriteFileAtomically(const std::string& path, std::string_view contents) {
     const std::filesystem::path target(path);
-    std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    // The rename would replace a read-only file as long as its folder is writable: a file
+    // someone made read-only is refused as writing into it would be, and left alone.
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (exists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return Reason("Cannot write", path, EACCES);
+    if (exists && ::access(path.c_str(), W_OK) != 0) return Reason("Cannot write", path, errno);
+
+    std::string temporary = (target.parent_path() / TemporaryPrefix(target)).string() + "XXXXXX";
     Descriptor file{::mkstemp(temporary.data())};
     if (file.fd < 0) return Reason("Cannot write", path, errno);
+    // Held while the file is written, so the cleaning at open can tell a live write from one
+    // whose writer died.
+    ::flock(file.fd, LOCK_EX | LOCK_NB);
 
     // A replaced file keeps its permissions; a new one gets the usual ones.
-    struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    ::fchmod(file.fd, mode);
+    ::fchmod(file.fd, exists ? (old.st_mode & 07777) : 0644);
 
     auto fail = [&](int err) {
         if (file.fd >= 0) file.Release();
@@ -95,6 +120,31 @@ std::string WriteFileAtomically(const std::string& path, std::string_view conten
     Descriptor directory{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (directory.fd >= 0) ::fsync(directory.fd);
     return {};
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const std::string prefix = TemporaryPrefix(target);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) ||
+            !IsTemporarySuffix(std::string_view(name).substr(prefix.size())))
+            continue;
+        const std::string candidate = it->path().string();
+        Descriptor file{::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)};
+        struct stat info {};
+        if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid())
+            continue;
+        // A lock still held is a save in progress. A file younger than a few seconds may be one
+        // that has just been made and not locked yet.
+        if (::flock(file.fd, LOCK_EX | LOCK_NB) != 0) continue;
+        if (std::time(nullptr) - info.st_mtime < StaleAfterSeconds) continue;
+        ::unlink(candidate.c_str());
+    }
 }
 
 }  // namespace corvane::platform

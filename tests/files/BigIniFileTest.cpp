@@ -81,6 +81,20 @@ TEST(IniReading, LongLinesAreCutAndGarbageNeverBreaksTheStore) {
     EXPECT_EQ(ini.ReadString("\x01\xFF", "\xFE", ""), "\x80");
 }
 
+TEST(IniReading, LoneCarriageReturnsEndLinesLikeLineFeeds) {
+    // Files from old Macs end their lines with CR alone; CR LF is still one line end.
+    EXPECT_EQ(SplitTextLines("a\rb\r\nc\n\rd", 255),
+              (std::vector<std::string>{"a", "b", "c", "", "d"}));
+    EXPECT_EQ(SplitTextLines("\xEF\xBB\xBF"
+                             "abc\r",
+                             2),
+              (std::vector<std::string>{"ab"}));
+    TBigIniFile ini(true);
+    ini.LoadText("[_1]\rDeal=N:x\r[_1.o]\rContract=4S\r");
+    EXPECT_EQ(ini.ReadString("_1", "Deal", ""), "N:x");
+    EXPECT_EQ(ini.ReadString("_1.o", "Contract", ""), "4S");
+}
+
 TEST(IniReading, SortedStoreKeepsNameOrderAndUnsortedKeepsFileOrder) {
     const char* text = "[Options]\na=1\n[Colors]\nb=2\n[Match]\nc=3\n";
     TBigIniFile sorted(true), unsorted(false);

@@ -1,5 +1,6 @@
 #include "files/BridgeINI.h"
 #include "files/DealFile.h"
+#include "files/PbnExport.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -248,6 +249,45 @@ TEST(HandFileStatus, PlayedBeforeStatusPerPlayer) {
     EXPECT_EQ(hands.NextBoard("Bob"), 3);
     EXPECT_EQ(hands.NextBoard("Cy"), 1);
     EXPECT_EQ(hands.PlayerNames(), (std::vector<std::string>{"Ann", "Bob"}));
+}
+
+TEST(HandFileStatus, AResultStartedButNeverScoredCountsAsNotPlayedEverywhere) {
+    // Ann's hand was cut off in the play: the default result with the auction stored so far.
+    // Cy's deal was passed out and Dee's result came from a deal file without a score.
+    HandFile file(
+        Board(1) +
+        Result(
+            1, "Ann",
+            "North=Ann\nDeclarer=S\nContract=Pass\nResult=0\nAuction=1S,Pass,4S,Pass,Pass,Pass\n") +
+        Result(1, "Bob", "Declarer=S\nContract=4S\nResult=10\nScore=NS 620\n") +
+        Result(1, "Cy", "Declarer=S\nContract=Pass\nResult=0\nAuction=Pass,Pass,Pass,Pass\n") +
+        Result(1, "Dee", "Declarer=S\nContract=4S\nResult=9\n") +
+        Result(1, "Eve", "North=Eve\nDeclarer=S\nContract=Pass\nResult=0\n"));
+    TBridgeINI hands = file.Open();
+    EXPECT_TRUE(IsUnfinishedResult(hands, "_1.Ann"));
+    EXPECT_TRUE(IsUnfinishedResult(hands, "_1.Eve"));
+    for (const char* played : {"_1.Bob", "_1.Cy", "_1.Dee", "_1.none"})
+        EXPECT_FALSE(IsUnfinishedResult(hands, played));
+
+    hands.LoadBoard(1);
+    const std::pair<const char*, int> scores[] = {{"_1.Ann", NotPlayedScore},
+                                                  {"_1.Bob", 620},
+                                                  {"_1.Cy", 0},
+                                                  {"_1.Dee", -100},
+                                                  {"_1.Eve", NotPlayedScore}};
+    for (const auto& [section, score] : scores) {
+        hands.LoadResult(section);
+        EXPECT_EQ(hands.Record.Score, score) << section;
+    }
+    // Compared among the three played results only: Bob beats two.
+    EXPECT_EQ(hands.ReadString("_1.Bob", "ScoreMP", ""), "NS 2.00");
+    EXPECT_EQ(hands.BoardStatus(1, "Ann"), NotStarted);
+    EXPECT_FALSE(hands.PlayedBoard(1, "Ann"));
+    // And a copy to PBN has no game for them.
+    const std::string pbn = ExportPbnText(hands);
+    EXPECT_EQ(pbn.find("\"Ann\""), std::string::npos) << pbn;
+    EXPECT_EQ(pbn.find("\"Eve\""), std::string::npos) << pbn;
+    EXPECT_NE(pbn.find("[Table \"Bob\"]"), std::string::npos) << pbn;
 }
 
 TEST(HandFileStatus, BoardsAreFoundByTheirDisplayNumber) {

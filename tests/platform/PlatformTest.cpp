@@ -1,4 +1,5 @@
 #include "platform/DataFolder.h"
+#include "platform/FileIo.h"
 #include "platform/FileTimes.h"
 #include "platform/Trash.h"
 #include "platform/UserName.h"
@@ -7,7 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <vector>
 
 namespace corvane::platform {
 namespace {
@@ -78,6 +84,62 @@ TEST(DataFolder, ShippedFilesAreCopiedOnlyWhereThePersonHasNone) {
     EXPECT_EQ(ReadFile(data + "/cards/Std American.cc"), "shipped card");
     EXPECT_EQ(InstallShippedFiles(shipped, data), 0);
     EXPECT_EQ(InstallShippedFiles("", data), 0);
+
+    // A read-only installed file gives a copy the person can save over.
+    WriteFile(shipped + "/Patterns.txt", "shipped patterns");
+    ::chmod((shipped + "/Patterns.txt").c_str(), 0444);
+    EXPECT_EQ(InstallShippedFiles(shipped, data), 1);
+    EXPECT_EQ(WriteFileAtomically(data + "/Patterns.txt", "mine"), "");
+}
+
+TEST(AtomicSave, AReadOnlyFileIsRefusedAndLeftAsItWas) {
+    TempFolder temp;
+    const std::string path = temp.File("Saved Hands.ini");
+    WriteFile(path, "[_1]\nDeal=old\n");
+    ::chmod(path.c_str(), 0444);
+    // The folder is writable, so only the save's own check keeps the rename from replacing it.
+    const std::string error = WriteFileAtomically(path, "[_1]\nDeal=new\n");
+    EXPECT_EQ(error, "Cannot write " + path + ": Permission denied");
+    EXPECT_EQ(ReadFile(path), "[_1]\nDeal=old\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444U);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}),
+              1);  // no temporary left
+
+    ::chmod(path.c_str(), 0640);  // a writable file keeps its permissions when replaced
+    EXPECT_EQ(WriteFileAtomically(path, "new"), "");
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640U);
+}
+
+TEST(AtomicSave, TemporariesOfKilledSavesAreRemovedAtTheNextOpenButNoOtherFile) {
+    TempFolder temp;
+    const std::string path = temp.File("New Hands.ini");
+    const auto old = [&](const std::string& name) {
+        const std::string file = temp.File(name);
+        WriteFile(file, "half a file");
+        const struct timespec times[2] = {{std::time(nullptr) - 60, 0},
+                                          {std::time(nullptr) - 60, 0}};
+        ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+        return file;
+    };
+    const std::string stale = old(".New Hands.ini.aB3xY9");
+    const std::string writing = old(".New Hands.ini.Qw12Er");  // a save still going on: locked
+    const int lock = ::open(writing.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    const std::string young = temp.File(".New Hands.ini.Zz99Zz");
+    WriteFile(young, "just made");
+    const std::vector<std::string> others = {
+        old(".New Hands.ini.bak"), old(".Saved Hands.ini.aB3xY9"), old("New Hands.ini.aB3xY9"),
+        old(".New Hands.ini.aB3xY")};
+
+    RemoveStaleTemporaries(path);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(writing));
+    EXPECT_TRUE(std::filesystem::exists(young));
+    for (const auto& other : others) EXPECT_TRUE(std::filesystem::exists(other)) << other;
+    ::close(lock);
 }
 
 TEST(Trash, FilesGoToTheTrashWithARecordAndRepeatedNamesAreNumbered) {
