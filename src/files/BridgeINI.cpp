@@ -97,14 +97,31 @@ bool PassedOut(const std::vector<std::string>& calls) {
 bool IsUnfinishedResult(const TBigIniFile& file, std::string_view section) {
     const int index = file.Sections().IndexOf(section);
     if (index < 0) return false;
+    // Only what WriteDefaultResult and StoreAuction write, with the default's values, and the
+    // comparison CompareResults writes into every result of the board when another is scored:
+    // a deal file's result always brings more (its Room, Table, Score or other tags).
+    std::vector<std::string> calls;
+    int defaults = 0;
     for (const auto& line : file.Sections().Lines(index)) {
         std::string_view name;
-        if (IniLineName(line, name) && SameName(name, PbnTags[tag::Score])) return false;
+        if (!IniLineName(line, name)) continue;
+        const int t = TagIndex(name);
+        const std::string_view value = IniLineValue(line);
+        if (t == tag::North || t == tag::East || t == tag::South || t == tag::West ||
+            t == tag::ScoreIMP || t == tag::ScoreMP)
+            continue;
+        if (t == tag::Auction) {
+            calls = SplitCommaList(value);
+            continue;
+        }
+        const bool isDefault = (t == tag::Declarer && value == "S") ||
+                               (t == tag::Contract && value == "Pass") ||
+                               (t == tag::Result && value == "0");
+        if (!isDefault) return false;
+        ++defaults;
     }
-    const ContractReading contract =
-        ReadContract(file.ReadString(section, PbnTags[tag::Contract], ""));
-    return contract.Valid && contract.Contract == Pass &&
-           !PassedOut(SplitCommaList(file.ReadString(section, PbnTags[tag::Auction], "")));
+    // A finished auction of four passes is a board passed out, played and scoring nothing.
+    return defaults == 3 && !PassedOut(calls);
 }
 
 // ---- opening

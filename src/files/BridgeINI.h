@@ -84,9 +84,9 @@ struct HandOutcome {
 enum BoardState : int { NotStarted = 0, Started = 1, Played = 2 };
 
 // A result the table started but never scored, left by a program ended during the auction or the
-// play: no Score, and still the passed-out contract of the default result without an auction
-// that passed the deal out. It counts as not played. A result without a Score that names a
-// contract, as deal files bring them, is scored from the contract instead.
+// play: the default result (Declarer S, Contract Pass, Result 0, the players) with at most the
+// auction so far and the board's comparison, and no Score. It counts as not played. A deal file's
+// result without a Score, a passed-out one among them, is scored from its contract instead.
 bool IsUnfinishedResult(const TBigIniFile& file, std::string_view section);
 
 class TBridgeINI : public TBiggerINIFile {

@@ -32,16 +32,23 @@ struct Descriptor {
     }
 };
 
-// ".name." : what the temporary files of a save of the target start with.
+// A save writes ".name.XXXXXX.corvane-save" beside the target, the six letters and digits made
+// by mkstemps. The last part is what makes the name ours: six letters alone could be any word, and
+// a person's ".New Hands.ini.backup" must never be taken for a leftover.
+constexpr std::string_view TemporaryRandom = "XXXXXX";
+constexpr std::string_view TemporaryEnding = ".corvane-save";
+
 std::string TemporaryPrefix(const std::filesystem::path& target) {
     return "." + target.filename().string() + ".";
 }
 
-// mkstemp's six letters and digits.
-bool IsTemporarySuffix(std::string_view suffix) {
-    return suffix.size() == 6 && std::all_of(suffix.begin(), suffix.end(), [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) != 0;
-           });
+bool IsTemporaryOf(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + TemporaryRandom.size() + TemporaryEnding.size() ||
+        !name.starts_with(prefix) || !name.ends_with(TemporaryEnding))
+        return false;
+    const std::string_view random = name.substr(prefix.size(), TemporaryRandom.size());
+    return std::all_of(random.begin(), random.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 }  // namespace
@@ -85,8 +92,9 @@ std::string WriteFileAtomically(const std::string& path, std::string_view conten
         return Reason("Cannot write", path, EACCES);
     if (exists && ::access(path.c_str(), W_OK) != 0) return Reason("Cannot write", path, errno);
 
-    std::string temporary = (target.parent_path() / TemporaryPrefix(target)).string() + "XXXXXX";
-    Descriptor file{::mkstemp(temporary.data())};
+    std::string temporary = (target.parent_path() / TemporaryPrefix(target)).string() +
+                            std::string(TemporaryRandom) + std::string(TemporaryEnding);
+    Descriptor file{::mkstemps(temporary.data(), static_cast<int>(TemporaryEnding.size()))};
     if (file.fd < 0) return Reason("Cannot write", path, errno);
     // Held while the file is written, so the cleaning at open can tell a live write from one
     // whose writer died.
@@ -130,17 +138,15 @@ void RemoveStaleTemporaries(const std::string& path) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!name.starts_with(prefix) ||
-            !IsTemporarySuffix(std::string_view(name).substr(prefix.size())))
-            continue;
+        if (!IsTemporaryOf(name, prefix)) continue;
         const std::string candidate = it->path().string();
         Descriptor file{::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)};
         struct stat info {};
         if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) ||
             info.st_uid != ::geteuid())
             continue;
-        // A lock still held is a save in progress. A file younger than a few seconds may be one
-        // that has just been made and not locked yet.
+        // A lock still held is a save in progress. A young file may be one just made and not
+        // locked yet, or one on a file system without locks: only old ones go.
         if (::flock(file.fd, LOCK_EX | LOCK_NB) != 0) continue;
         if (std::time(nullptr) - info.st_mtime < StaleAfterSeconds) continue;
         ::unlink(candidate.c_str());

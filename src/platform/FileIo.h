@@ -21,9 +21,9 @@ ReadOutcome ReadWholeFile(const std::string& path, std::string& contents, std::s
 std::string WriteFileAtomically(const std::string& path, std::string_view contents);
 
 // Temporary files of saves that never finished (the program was killed) are left beside the
-// file they were to replace. Removes those of the file at path: ours by name and owner, no
-// longer being written and at least StaleAfterSeconds old.
-inline constexpr long StaleAfterSeconds = 2;
+// file they were to replace. Removes those of the file at path: ours by their exact name pattern
+// and owner, no longer being written and at least StaleAfterSeconds old.
+inline constexpr long StaleAfterSeconds = 60 * 60;
 void RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace corvane::platform

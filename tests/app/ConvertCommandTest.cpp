@@ -1,4 +1,7 @@
+#include "files/BridgeINI.h"
+#include "files/DealFileTestSupport.h"
 #include "support/TempFolder.h"
+#include "table/BridgeHandFile.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,68 @@ TEST(ConvertCommandTest, RefusesWhatItCannotConvert) {
         EXPECT_EQ(message.rfind("corvane-cli convert: ", 0), 0U) << message;
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     }
+}
+
+// A real event with passed-out tables that carry no score: they are played results scoring 0.
+// Beside them, a board the table started and a kill cut off in the play is no result at all.
+TEST(ConvertCommandTest, PassedOutTablesOfARealEventAreResultsAndAKilledBoardIsNot) {
+    const auto event = corvane::test::TestDataFolder("pbn") / "endplay_example2_realbridge2021.pbn";
+    if (!std::filesystem::exists(event)) GTEST_SKIP() << "shared test data not present";
+    corvane::test::TempFolder folder;
+    const std::string ini = folder.File("event.ini");
+    const std::string errors = folder.File("errors.txt");
+    const ConvertRun toIni = Convert("'" + event.string() + "' " + ini, errors);
+    EXPECT_EQ(toIni.exitCode, 0) << ReadAll(errors);
+    EXPECT_NE(toIni.out.find(": 10 boards, 299 results, "), std::string::npos) << toIni.out;
+
+    {
+        corvane::BridgeHandFile table(ini);
+        table.StartResult(11, "Zed");
+        table.StoreAuction(11, "Zed", {"1S", "Pass", "4S", "Pass", "Pass", "Pass"});
+        std::string error;
+        ASSERT_TRUE(table.Flush(error)) << error;
+    }
+    corvane::TBridgeINI hands(ini);
+    int played = 0;
+    int passedOut = 0;
+    for (const auto board : hands.Boards()) {
+        hands.LoadBoard(board);
+        for (const auto& section : hands.ResultSections(board)) {
+            hands.LoadResult(section);
+            const bool unfinished = corvane::IsUnfinishedResult(hands, section);
+            EXPECT_EQ(unfinished, section == "11.Zed") << section;
+            if (unfinished) {
+                EXPECT_EQ(hands.Record.Score, corvane::NotPlayedScore);
+                continue;
+            }
+            ++played;
+            if (hands.Record.Contract == corvane::Pass) {
+                ++passedOut;
+                EXPECT_EQ(hands.Record.Score, 0) << section;
+            }
+        }
+    }
+    EXPECT_EQ(played, 299);
+    EXPECT_EQ(passedOut, 21);
+
+    const ConvertRun toPbn = Convert(ini + " " + folder.File("back.pbn"), errors);
+    EXPECT_EQ(toPbn.exitCode, 0) << ReadAll(errors);
+    EXPECT_NE(toPbn.out.find(": 10 boards, 299 results, "), std::string::npos) << toPbn.out;
+    const std::string pbn = ReadAll(folder.File("back.pbn"));
+    EXPECT_EQ(pbn.find("Zed"), std::string::npos);
+    std::size_t passes = 0;
+    for (auto at = pbn.find("[Contract \"Pass\"]"); at != std::string::npos;
+         at = pbn.find("[Contract \"Pass\"]", at + 1))
+        ++passes;
+    EXPECT_EQ(passes, 21u);
+
+    const int status = std::system((std::string(CORVANE_CLI) + " show --board 11 " + ini + " >" +
+                                    folder.File("shown.txt") + " 2>&1")
+                                       .c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    const std::string board11 = ReadAll(folder.File("shown.txt"));
+    EXPECT_NE(board11.find("Zed: Pass, score not played"), std::string::npos) << board11;
+    EXPECT_NE(board11.find(": Pass, score NS 0,"), std::string::npos) << board11;
 }
 
 }  // namespace
