@@ -216,7 +216,13 @@ void TBigIniFile::WriteString(std::string_view section, std::string_view key, st
     }
     line = Cut(line);
     auto& lines = sections_.Lines(sections_.Add(section));
-    const int k = FindKey(lines, key);
+    int k = FindKey(lines, key);
+    // A key stored alone (an empty value) is not found by reads, but it is the line a write
+    // replaces: otherwise every save of an empty option would add one more line to the file.
+    for (std::size_t i = 0; k < 0 && i < lines.size(); ++i) {
+        if (lines[i].find('=') == std::string::npos && SameName(lines[i], key))
+            k = static_cast<int>(i);
+    }
     if (k < 0) {
         lines.push_back(std::move(line));
         modified_ = true;

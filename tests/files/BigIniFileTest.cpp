@@ -144,14 +144,19 @@ TEST(IniValues, IntegersAndBooleans) {
     EXPECT_EQ(ini.ReadInteger("N", "col", 0), 0x2A3AE4F);
 }
 
-TEST(IniValues, KeyWithEmptyValueIsStoredAloneAndReadsAsDefault) {
+TEST(IniValues, KeyWithEmptyValueIsStoredAloneReadsAsDefaultAndIsReplacedByTheNextWrite) {
     TBigIniFile ini(true);
     ini.WriteString("S", "Comment", "");
     EXPECT_EQ(ini.ReadString("S", "Comment", "dflt"), "dflt");
-    ini.WriteString("S", "Comment", "");
+    ini.LoadText("[S]\nComment\n");  // as a save writes it
+    ini.WriteString("S", "Comment", "");  // the same line again: no second one, no change
+    EXPECT_FALSE(ini.Modified());
     std::vector<std::string> lines;
     ini.ReadSectionValues("S", lines);
-    EXPECT_EQ(lines, (std::vector<std::string>{"Comment", "Comment"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Comment"}));
+    ini.WriteString("S", "Comment", "text");
+    ini.ReadSectionValues("S", lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Comment=text"}));
 }
 
 TEST(IniValues, ModifiedFlagFollowsRealChanges) {
