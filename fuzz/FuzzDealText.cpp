@@ -1,8 +1,10 @@
-// Any bytes as the text of a deal, a hand, a call or a result value, read by every reader of
-// such texts. What reads must write back as text that reads to the same thing.
+// Any bytes as the text of a deal (a PBN deal, a hand file's, a pasted diagram), a hand, a call
+// or a result value, read by every reader of such texts. What reads must write back as text that
+// reads to the same thing.
 #include "bidding/BiddingCase.h"
 #include "bidding/CallText.h"
 #include "cards/Cards.h"
+#include "cards/CustomDeal.h"
 #include "files/HandFields.h"
 
 #include <array>
@@ -24,6 +26,10 @@ void Deals(std::string_view text) {
     }
     DealHoldings fileDeal{};
     ParseHandFileDeal(text, fileDeal);
+    for (const DiagramCard& card : ReadDealDiagram(text)) {
+        if (card.Seat > West || card.Suit < 0 || card.Suit > 3 || card.Rank < 2 || card.Rank > 14)
+            std::abort();
+    }
 }
 
 void Hands(std::string_view text) {

@@ -1,7 +1,11 @@
-// Any bytes as the four seats' practice patterns of a player file (one line each, North first):
-// the patterns are read as the table reads them and a few deals are tried against them.
+// Any bytes as practice patterns, read both ways the program reads them: the first lines as the
+// four seats' patterns of a player file (North first), and the whole text as a "Patterns.txt" of
+// named patterns, each applied. Every pattern is checked as the practice form checks it and a
+// few deals are tried against it.
 #include "cards/Dealer.h"
+#include "cards/PracticeChecks.h"
 #include "files/DealFile.h"
+#include "settings/PatternFile.h"
 #include "settings/PlayerFile.h"
 
 #include <cstddef>
@@ -53,7 +57,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A few shuffles only: a pattern that fits no deal would otherwise take millions.
     DealingState state;
     state.Generator.SetSeed(static_cast<std::int32_t>(size));
-    const FrequencyCount count = CountPatternFrequency(state, settings.Values.Practice, 16);
-    if (count.Passes < 0 || count.Passes > count.Attempts) std::abort();
+    auto tryDeals = [&](PracticePattern pattern) {
+        CheckPracticePattern(pattern);
+        const FrequencyCount count = CountPatternFrequency(state, pattern, 16);
+        if (count.Passes < 0 || count.Passes > count.Attempts) std::abort();
+    };
+    tryDeals(settings.Values.Practice);
+
+    PatternFile named;
+    named.LoadText(std::string_view(reinterpret_cast<const char*>(data), size));
+    int applied = 0;
+    for (const std::string& name : named.OfferedNames()) {
+        if (++applied > 8) break;
+        PracticePattern pattern;
+        named.Apply(name, state.Generator, pattern);
+        tryDeals(pattern);
+    }
     return 0;
 }

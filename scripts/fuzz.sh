@@ -31,7 +31,7 @@ for target in "${targets[@]}"; do
      "$build/fuzz/$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 \
        -print_final_stats=1 -artifact_prefix="$scratch/findings/$target/" \
        "$scratch/$target" "$corpus" >"$log" 2>&1; then
-    runs="$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}')"
+    runs="$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}' || true)"
     echo "$target: ${runs:-?} executions in ${seconds} s, no finding"
   else
     echo "$target: FINDING" >&2
