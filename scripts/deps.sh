@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing. Works as root or through sudo.
+# Installs the Debian packages the build needs, when any is missing, and any further packages
+# named as arguments (the fuzz build adds clang and its sanitizer and fuzzer runtimes). Works as
+# root or through sudo.
 set -euo pipefail
 packages=(g++ cmake make pkg-config dpkg-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-          qt6-base-dev fonts-dejavu-core xvfb xauth)
+          qt6-base-dev fonts-dejavu-core xvfb xauth "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

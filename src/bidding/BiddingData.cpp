@@ -3,7 +3,30 @@
 #include "convention/CardFile.h"
 #include "convention/SideDatabases.h"
 
+#include <algorithm>
+
 namespace corvane {
+
+namespace {
+
+// A card is text of KEY=VALUE lines: one holding control bytes, or no setting at all, is some
+// other file given by mistake, and bidding by it would quietly use the defaults.
+bool IsCardText(const ConventionCard& card) {
+    const auto control = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return (byte < 0x20 && c != '\t') || byte == 0x7F;
+        });
+    };
+    bool setting = false;
+    for (const CardLine& line : card.Lines()) {
+        if (control(line.Key) || control(line.Value)) return false;
+        setting = setting || (line.HasEquals && !line.Key.empty());
+    }
+    return setting;
+}
+
+}  // namespace
 
 std::string LoadBiddingData(BiddingData& data, const std::filesystem::path& folder,
                             const std::filesystem::path& nsCard, const std::filesystem::path& ewCard) {
@@ -13,6 +36,7 @@ std::string LoadBiddingData(BiddingData& data, const std::filesystem::path& fold
         const std::filesystem::path path = name.is_absolute() || std::filesystem::exists(name) ? name : folder / name;
         std::optional<ConventionCard> card = ReadCardFile(path);
         if (!card) return "cannot read the convention card \"" + path.string() + "\"";
+        if (!IsCardText(*card)) return "\"" + path.string() + "\" is not a convention card";
         UpgradeCard(*card);
         data.Cards.Card(side) = std::move(*card);
         data.Cards.State(side).CardFileName = path.filename().string();

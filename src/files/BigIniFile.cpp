@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <type_traits>
 #include <unordered_set>
 
 namespace corvane {
@@ -114,17 +115,37 @@ bool TSectionList::Assign(std::vector<IniSection> sections) {
 
 // ---- TBigIniFile
 
-void TBigIniFile::LoadLines(const std::vector<std::string>& lines) {
+namespace {
+
+// The sections of the lines; with movable lines each one is moved rather than copied.
+template <typename Lines>
+std::vector<IniSection> SectionsOf(Lines& lines) {
     std::vector<IniSection> read;
-    for (const auto& whole : lines) {
+    for (auto& whole : lines) {
         const std::string_view line = std::string_view(whole).substr(0, MaxIniLine);
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             read.push_back(IniSection{std::string(line.substr(1, line.size() - 2)), {}});
         } else if (!read.empty()) {
-            read.back().Lines.emplace_back(line);
+            if constexpr (std::is_const_v<std::remove_reference_t<decltype(whole)>>) {
+                read.back().Lines.emplace_back(line);
+            } else {
+                if (whole.size() > MaxIniLine) whole.resize(MaxIniLine);
+                read.back().Lines.push_back(std::move(whole));
+            }
         }
     }
-    modified_ = sections_.Assign(std::move(read));
+    return read;
+}
+
+}  // namespace
+
+void TBigIniFile::LoadLines(const std::vector<std::string>& lines) {
+    modified_ = sections_.Assign(SectionsOf(lines));
+}
+
+void TBigIniFile::LoadLines(std::vector<std::string>&& lines) {
+    std::vector<std::string> taken = std::move(lines);
+    modified_ = sections_.Assign(SectionsOf(taken));
 }
 
 void TBigIniFile::LoadText(std::string_view text) {
@@ -195,7 +216,13 @@ void TBigIniFile::WriteString(std::string_view section, std::string_view key, st
     }
     line = Cut(line);
     auto& lines = sections_.Lines(sections_.Add(section));
-    const int k = FindKey(lines, key);
+    int k = FindKey(lines, key);
+    // A key stored alone (an empty value) is not found by reads, but it is the line a write
+    // replaces: otherwise every save of an empty option would add one more line to the file.
+    for (std::size_t i = 0; k < 0 && i < lines.size(); ++i) {
+        if (lines[i].find('=') == std::string::npos && SameName(lines[i], key))
+            k = static_cast<int>(i);
+    }
     if (k < 0) {
         lines.push_back(std::move(line));
         modified_ = true;
@@ -250,6 +277,7 @@ void TBigIniFile::DeleteKey(std::string_view section, std::string_view key) {
 TBiggerINIFile::TBiggerINIFile(const std::string& path, bool sorted) : TBigIniFile(sorted) {
     SetPath(path);
     if (path_.empty()) return;
+    platform::RemoveStaleTemporaries(path_);  // left by a save that was killed
     std::string text;
     std::string error;
     switch (platform::ReadWholeFile(path_, text, error)) {
@@ -267,19 +295,22 @@ void TBiggerINIFile::SetPath(const std::string& path) {
 
 std::string TBiggerINIFile::FileName() const { return std::filesystem::path(path_).filename().string(); }
 
-std::vector<std::string> SplitIniText(std::string_view text) {
+std::vector<std::string> SplitTextLines(std::string_view text, std::size_t maxLength) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        auto end = text.find('\n', start);
+        // CRLF, LF and a lone CR (old Mac files) all end a line.
+        auto end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line.substr(0, MaxIniLine));
-        start = end + 1;
+        lines.emplace_back(text.substr(start, std::min(end - start, maxLength)));
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     }
     return lines;
+}
+
+std::vector<std::string> SplitIniText(std::string_view text) {
+    return SplitTextLines(text, MaxIniLine);
 }
 
 void TBiggerINIFile::ToLines(std::vector<std::string>& list) const {

@@ -12,8 +12,10 @@ namespace corvane {
 // Lines and values hold at most this many characters; longer ones are cut.
 inline constexpr std::size_t MaxIniLine = 255;
 
-// Splits file bytes into lines (LF or CRLF, a leading UTF-8 byte-order mark dropped), each cut
-// to MaxIniLine characters.
+// Splits file bytes into lines (LF, CRLF or a lone CR; a leading UTF-8 byte-order mark dropped),
+// each cut to maxLength characters.
+std::vector<std::string> SplitTextLines(std::string_view text, std::size_t maxLength);
+// The lines of a data file, each cut to MaxIniLine characters.
 std::vector<std::string> SplitIniText(std::string_view text);
 
 // The name of a line "key=value" (the text before the first "="); false for a line without "=".
@@ -69,6 +71,8 @@ public:
     // are dropped; a section whose name repeats an earlier one is dropped with its lines and
     // the store is marked modified, so the next save leaves it out.
     void LoadLines(const std::vector<std::string>& lines);
+    // The same, taking the lines over: a converted file is not held twice.
+    void LoadLines(std::vector<std::string>&& lines);
     void LoadText(std::string_view text);
 
     std::string ReadString(std::string_view section, std::string_view key,

@@ -85,7 +85,44 @@ std::string PlayEntry(CardCode card) {
     return text;
 }
 
+bool PassedOut(const std::vector<std::string>& calls) {
+    return calls.size() >= 4 &&
+           std::all_of(calls.begin(), calls.end(), [](const std::string& call) {
+               return !call.empty() && CallFromText(Upper(call)) == Pass;
+           });
+}
+
 }  // namespace
+
+bool IsUnfinishedResult(const TBigIniFile& file, std::string_view section) {
+    const int index = file.Sections().IndexOf(section);
+    if (index < 0) return false;
+    // Only what WriteDefaultResult and StoreAuction write, with the default's values, and the
+    // comparison CompareResults writes into every result of the board when another is scored:
+    // a deal file's result always brings more (its Room, Table, Score or other tags).
+    std::vector<std::string> calls;
+    int defaults = 0;
+    for (const auto& line : file.Sections().Lines(index)) {
+        std::string_view name;
+        if (!IniLineName(line, name)) continue;
+        const int t = TagIndex(name);
+        const std::string_view value = IniLineValue(line);
+        if (t == tag::North || t == tag::East || t == tag::South || t == tag::West ||
+            t == tag::ScoreIMP || t == tag::ScoreMP)
+            continue;
+        if (t == tag::Auction) {
+            calls = SplitCommaList(value);
+            continue;
+        }
+        const bool isDefault = (t == tag::Declarer && value == "S") ||
+                               (t == tag::Contract && value == "Pass") ||
+                               (t == tag::Result && value == "0");
+        if (!isDefault) return false;
+        ++defaults;
+    }
+    // A finished auction of four passes is a board passed out, played and scoring nothing.
+    return defaults == 3 && !PassedOut(calls);
+}
 
 // ---- opening
 
@@ -98,6 +135,7 @@ void TBridgeINI::Open(const std::string& path) {
 
     OpenedDealFile opened = OpenDealFile(path);
     SetPath(opened.iniPath);
+    platform::RemoveStaleTemporaries(Path());  // left by a save that was killed
     openMessages_ = std::move(opened.messages);
     if (!opened.error.empty()) {
         SetOpenError(opened.error);
@@ -124,7 +162,7 @@ void TBridgeINI::Open(const std::string& path) {
             SetOpenError(error);
         LoadText(text);
     } else {
-        LoadLines(opened.lines);
+        LoadLines(std::move(opened.lines));
         if (otherName && sourceRead) SetModified(true);
     }
 
@@ -281,7 +319,9 @@ int TBridgeINI::LoadResult(std::string_view section) {
     }
     r.Calls = SplitCommaList(v[tag::Auction]);
     r.Play = SplitCommaList(Upper(v[tag::Play]));
-    r.Score = ResultScore(v[tag::Score], contract, r.Declarer, r.Tricks, r.Vul);
+    r.Score = IsUnfinishedResult(*this, r.SectionName)
+                  ? NotPlayedScore
+                  : ResultScore(v[tag::Score], contract, r.Declarer, r.Tricks, r.Vul);
     r.ScoreIMP = ComparisonFromText(v[tag::ScoreIMP], r.Declarer);
     r.ScoreMP = ComparisonFromText(v[tag::ScoreMP], r.Declarer);
     if (FindLine(r.SectionName, PbnTags[tag::Note])) {
@@ -520,8 +560,10 @@ void TBridgeINI::CompareResults(int board) {
         const TSeat declarer = DeclarerOf(ReadString(section, PbnTags[tag::Declarer], ""));
         const ContractReading contract = ReadContract(ReadString(section, PbnTags[tag::Contract], ""));
         const int tricks = TricksOf(ReadString(section, PbnTags[tag::Result], ""), declarer);
-        scores.push_back(ResultScore(ReadString(section, PbnTags[tag::Score], ""), contract, declarer,
-                                     tricks, vul));
+        scores.push_back(IsUnfinishedResult(*this, section)
+                             ? NotPlayedScore
+                             : ResultScore(ReadString(section, PbnTags[tag::Score], ""), contract,
+                                           declarer, tricks, vul));
     }
     const auto compared = CompareBoardResults(scores);
     for (std::size_t i = 0; i < compared.size() && i < sections.size(); ++i) {

@@ -83,6 +83,12 @@ struct HandOutcome {
 // Played-before status of a board for a player.
 enum BoardState : int { NotStarted = 0, Started = 1, Played = 2 };
 
+// A result the table started but never scored, left by a program ended during the auction or the
+// play: the default result (Declarer S, Contract Pass, Result 0, the players) with at most the
+// auction so far and the board's comparison, and no Score. It counts as not played. A deal file's
+// result without a Score, a passed-out one among them, is scored from its contract instead.
+bool IsUnfinishedResult(const TBigIniFile& file, std::string_view section);
+
 class TBridgeINI : public TBiggerINIFile {
 public:
     // Opens the file by its extension: ".ini" and ".txt" are read as they are; ".pbn", ".lin"

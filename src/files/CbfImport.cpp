@@ -48,7 +48,7 @@ public:
             return DealFileImport{{}, {std::string(CbfDocTypeMessage)}};
         }
         for (i_ = 1; i_ < lines_.size(); ++i_) Handle(SplitLine(lines_[i_]));
-        return DealFileImport{out_.ToLines(), {}};
+        return DealFileImport{out_.TakeLines(), {}};
     }
 
 private:

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -14,15 +16,19 @@ namespace {
 
 int HighestBoard(const std::string& text) {
     int highest = 0;
-    for (const PbnGame& game : ScanPbn(SplitIniText(text)).games) {
-        for (const PbnTagPair& tag : game.tags) {
-            if (tag.name != "Board") continue;
-            int n = 0;
-            const auto [end, ec] =
-                std::from_chars(tag.value.data(), tag.value.data() + tag.value.size(), n);
-            if (ec == std::errc() && n > highest) highest = n;
-        }
-    }
+    std::vector<std::string> damage;  // a damaged file still gives the boards that were read
+    ScanPbn(
+        SplitIniText(text),
+        [&](PbnGame& game) {
+            for (const PbnTagPair& tag : game.tags) {
+                if (tag.name != "Board") continue;
+                int n = 0;
+                const auto [end, ec] =
+                    std::from_chars(tag.value.data(), tag.value.data() + tag.value.size(), n);
+                if (ec == std::errc() && n > highest) highest = n;
+            }
+        },
+        damage);
     return highest;
 }
 

@@ -23,18 +23,7 @@ DealFileKind DealFileKindOf(std::string_view path) {
 }
 
 std::vector<std::string> SplitTextLines(std::string_view text) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
-        start = end + 1;
-    }
-    return lines;
+    return SplitTextLines(text, std::string_view::npos);
 }
 
 DealFileImport ConvertDealLines(DealFileKind kind, const std::vector<std::string>& lines,

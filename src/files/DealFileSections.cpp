@@ -42,13 +42,20 @@ bool DealFileSections::Has(std::string_view section) const {
     return index_.count(LowerCase(section)) != 0;
 }
 
-std::vector<std::string> DealFileSections::ToLines() const {
+std::vector<std::string> DealFileSections::TakeLines() {
+    std::size_t count = 0;
+    for (const auto& section : sections_)
+        count += section.lines.empty() ? 0 : section.lines.size() + 1;
     std::vector<std::string> out;
-    for (const auto& section : sections_) {
+    out.reserve(count);
+    for (auto& section : sections_) {
         if (section.lines.empty()) continue;
         out.push_back("[" + section.name + "]");
-        out.insert(out.end(), section.lines.begin(), section.lines.end());
+        for (auto& line : section.lines) out.push_back(std::move(line));
+        std::vector<std::string>().swap(section.lines);
     }
+    sections_.clear();
+    index_.clear();
     return out;
 }
 

@@ -16,6 +16,9 @@ namespace corvane {
 struct DealFileImport {
     std::vector<std::string> lines;
     std::vector<std::string> messages;
+    // How many messages, at the end of the list, only name a tag the reader does not know: its
+    // value is kept in the deal section, so nothing was lost.
+    std::size_t unlistedTags = 0;
 };
 
 // Built with a hashed index rather than in the hand-file store itself: a converted file of
@@ -27,9 +30,10 @@ public:
     void Write(std::string_view section, std::string_view key, std::string_view value);
     bool Has(std::string_view section) const;
     // "[name]" and the lines of every section that has lines, in the order sections were made.
-    std::vector<std::string> ToLines() const;
+    // The sections are emptied as they are copied out, so a big file is not held twice.
+    std::vector<std::string> TakeLines();
 
-private:
+  private:
     struct Section {
         std::string name;
         std::vector<std::string> lines;

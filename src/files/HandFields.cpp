@@ -3,16 +3,19 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 
 namespace corvane {
 
 namespace {
 
+// Only digits, and a number an int holds: a longer run of digits is no number of ours.
 bool Digits(std::string_view text, int& value) {
     if (text.empty()) return false;
     value = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return false;
+        if (value > (std::numeric_limits<int>::max() - (c - '0')) / 10) return false;
         value = value * 10 + (c - '0');
     }
     return true;

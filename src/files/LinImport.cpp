@@ -152,7 +152,7 @@ public:
         }
         if (haveTag && !buffer.empty()) Handle(tag, buffer);
         if (open_) FinishBoard();
-        return DealFileImport{out_.ToLines(), std::move(messages_)};
+        return DealFileImport{out_.TakeLines(), std::move(messages_)};
     }
 
 private:

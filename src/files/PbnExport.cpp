@@ -2,6 +2,7 @@
 
 #include "bidding/CallText.h"
 #include "cards/Cards.h"
+#include "files/BridgeINI.h"
 #include "files/DealFileAuction.h"
 #include "files/DealFileSections.h"
 #include "files/HandFields.h"
@@ -204,16 +205,23 @@ void WriteGame(std::string& out, int board, const Values& deal, const Values& re
 std::string ExportPbnText(const TBigIniFile& handFile, int onlyBoard) {
     const TSectionList& sections = handFile.Sections();
     std::string out;
+    int countedBoard = -1;  // the board whose results are counted, once for all its sections
+    int results = 0;
     for (int i = 0; i < sections.Count(); ++i) {
         const std::string& name = sections.Name(i);
         const int board = SectionNumber(name);
         if (onlyBoard >= 0 && board != onlyBoard) continue;
         const int dealIndex = sections.IndexOf(DealSectionName(board));
-        int results = 0;
-        for (int r = dealIndex + 1; dealIndex >= 0 && r < sections.Count() && IsResultSection(sections.Name(r)) &&
-                                    SectionNumber(sections.Name(r)) == board;
-             ++r) {
-            ++results;
+        if (board != countedBoard) {
+            countedBoard = board;
+            results = 0;
+            // A result the table started but never scored is no game of the board.
+            for (int r = dealIndex + 1;
+                 dealIndex >= 0 && r < sections.Count() && IsResultSection(sections.Name(r)) &&
+                 SectionNumber(sections.Name(r)) == board;
+                 ++r) {
+                results += !IsUnfinishedResult(handFile, sections.Name(r));
+            }
         }
         Values deal;
         ReadSection(sections, dealIndex, deal);
@@ -221,6 +229,7 @@ std::string ExportPbnText(const TBigIniFile& handFile, int onlyBoard) {
             if (results == 0 && sections.Lines(i).size() > 1) WriteGame(out, board, deal, {}, {}, 0);
             continue;
         }
+        if (IsUnfinishedResult(handFile, name)) continue;
         Values result;
         ReadSection(sections, i, result);
         WriteGame(out, board, deal, result, name, results);

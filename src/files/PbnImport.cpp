@@ -8,42 +8,46 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace corvane {
 
 namespace {
 
 // "#" takes the value of the same tag in the nearest earlier game; "##text" sets text for
-// this game and every later game that does not give the tag itself.
-void ResolveInheritance(std::vector<PbnGame>& games) {
-    std::unordered_map<std::string, std::string> last;
-    std::vector<std::pair<std::string, std::string>> standing;
-    for (auto& game : games) {
+// this game and every later game that does not give the tag itself. Games are resolved in order.
+class Inheritance {
+  public:
+    void Resolve(PbnGame& game) {
         std::set<std::string> given;
         for (auto& tag : game.tags) {
             if (tag.value == "#") {
-                tag.value = last[tag.name];
+                tag.value = last_[tag.name];
             } else if (tag.value.rfind("##", 0) == 0) {
                 tag.value.erase(0, 2);
                 bool replaced = false;
-                for (auto& [name, value] : standing) {
+                for (auto& [name, value] : standing_) {
                     if (name == tag.name) {
                         value = tag.value;
                         replaced = true;
                     }
                 }
-                if (!replaced) standing.emplace_back(tag.name, tag.value);
+                if (!replaced) standing_.emplace_back(tag.name, tag.value);
             }
-            last[tag.name] = tag.value;
+            last_[tag.name] = tag.value;
             given.insert(tag.name);
         }
-        for (const auto& [name, value] : standing) {
+        for (const auto& [name, value] : standing_) {
             if (given.count(name)) continue;
             game.tags.push_back(PbnTagPair{name, value, {}, {}});
-            last[name] = value;
+            last_[name] = value;
         }
     }
-}
+
+  private:
+    std::unordered_map<std::string, std::string> last_;
+    std::vector<std::pair<std::string, std::string>> standing_;
+};
 
 const PbnTagPair* FindTag(const PbnGame& game, std::string_view name) {
     const PbnTagPair* found = nullptr;
@@ -53,34 +57,38 @@ const PbnTagPair* FindTag(const PbnGame& game, std::string_view name) {
     return found;
 }
 
-// Board numbers by distinct deals; a game without a deal stays on the previous game's board.
-std::vector<int> BoardNumbers(const std::vector<PbnGame>& games) {
-    std::unordered_map<std::string, int> deals;
-    std::vector<int> boards;
+// What the first reading of the file keeps of each game: enough to number its board and name
+// its result section.
+struct GameIndex {
+    std::vector<int>
+        boards;  // by distinct deals; a game without a deal stays on the previous board
+    std::vector<std::optional<std::string>> tables;
+    std::vector<std::optional<std::string>> norths;
+    std::unordered_map<std::string, int> deals;  // lower-cased deal -> board
     int board = 1;
-    for (const auto& game : games) {
+
+    void Add(const PbnGame& game) {
         if (const auto* deal = FindTag(game, "Deal")) {
             const auto [at, added] = deals.emplace(LowerCase(deal->value), static_cast<int>(deals.size()) + 1);
             board = at->second;
         }
         boards.push_back(board);
-    }
-    return boards;
-}
-
-// The result-section suffix of each game: the table names when they vary, otherwise "o" for
-// the first game's North player and "c" for other players. Two games of one board never share
-// a result section: a later one gets a number after its suffix.
-std::vector<std::string> GameSuffixes(const std::vector<PbnGame>& games, const std::vector<int>& boards) {
-    std::vector<std::optional<std::string>> tables;
-    std::vector<std::optional<std::string>> norths;
-    std::vector<std::string> tableList;
-    for (const auto& game : games) {
         const auto* table = FindTag(game, "Table");
         const auto* north = FindTag(game, "North");
         tables.push_back(table ? std::optional(table->value) : std::nullopt);
         norths.push_back(north ? std::optional(north->value) : std::nullopt);
-        if (table) tableList.push_back(table->value);
+    }
+};
+
+// The result-section suffix of each game: the table names when they vary, otherwise "o" for
+// the first game's North player and "c" for other players. Two games of one board never share
+// a result section: a later one gets a number after its suffix.
+std::vector<std::string> GameSuffixes(const GameIndex& games) {
+    const auto& tables = games.tables;
+    const auto& norths = games.norths;
+    std::vector<std::string_view> tableList;
+    for (const auto& table : tables) {
+        if (table) tableList.push_back(*table);
     }
     int changes = 0;
     for (size_t i = 1; i < tableList.size(); ++i) changes += tableList[i] != tableList[i - 1];
@@ -93,7 +101,7 @@ std::vector<std::string> GameSuffixes(const std::vector<PbnGame>& games, const s
             break;
         }
     }
-    for (size_t i = 0; i < games.size(); ++i) {
+    for (size_t i = 0; i < tables.size(); ++i) {
         std::string suffix = "o";
         if (changes > 0 || tableList.size() == 1) {
             if (tables[i]) suffix = *tables[i];
@@ -102,15 +110,22 @@ std::vector<std::string> GameSuffixes(const std::vector<PbnGame>& games, const s
         }
         suffixes.push_back(suffix);
     }
-    std::set<std::string> used;
-    for (size_t i = 0; i < games.size(); ++i) {
-        const std::string base = DealSectionName(boards[i]) + ".";
-        std::string name = base + suffixes[i];
-        for (int n = 2; used.count(LowerCase(name)); ++n) {
-            name = base + suffixes[i] + std::to_string(n);
+    // A board's games numbered one by one: each name remembers the number its next repeat
+    // tries first, so a deal played thousands of times is still read in linear time.
+    std::unordered_set<std::string> used;
+    std::unordered_map<std::string, int> nextNumber;
+    for (size_t i = 0; i < suffixes.size(); ++i) {
+        const std::string base = DealSectionName(games.boards[i]) + ".";
+        const std::string wanted = LowerCase(base + suffixes[i]);
+        std::string name = wanted;
+        if (used.count(name)) {
+            int& n = nextNumber.try_emplace(wanted, 2).first->second;
+            do {
+                name = wanted + std::to_string(n++);
+            } while (used.count(name));
+            suffixes[i] += std::to_string(n - 1);
         }
-        suffixes[i] = name.substr(base.size());
-        used.insert(LowerCase(name));
+        used.insert(std::move(name));
     }
     return suffixes;
 }
@@ -170,64 +185,87 @@ std::vector<std::string> PlayEntries(const std::vector<std::string>& tokens) {
 }  // namespace
 
 DealFileImport ImportPbn(const std::vector<std::string>& lines) {
-    PbnScan scan = ScanPbn(lines);
-    ResolveInheritance(scan.games);
-    const auto boards = BoardNumbers(scan.games);
-    const auto suffixes = GameSuffixes(scan.games, boards);
+    // Two readings, one game at a time: the first numbers the boards and names the rooms, which
+    // take the whole file to decide; the second writes each game. A big file is never held as
+    // games beside its sections.
+    std::vector<std::string> errors;
+    GameIndex games;
+    {
+        Inheritance inheritance;
+        ScanPbn(
+            lines,
+            [&](PbnGame& game) {
+                inheritance.Resolve(game);
+                games.Add(game);
+            },
+            errors);
+    }
+    const auto suffixes = GameSuffixes(games);
+    const auto& boards = games.boards;
 
     DealFileSections out;
-    std::vector<std::string> unlisted;
-    for (size_t g = 0; g < scan.games.size(); ++g) {
-        const std::string dealSection = DealSectionName(boards[g]);
-        const std::string resultSection = dealSection + "." + suffixes[g];
-        for (const auto& tag : scan.games[g].tags) {
-            if (tag.name.empty()) continue;
-            const int index = PbnTagIndex(tag.name);
-            const std::string& section = index >= 0 && IsResultLevelTag(index) ? resultSection : dealSection;
-            if (index < 0) {
-                bool known = false;
-                for (const auto& name : unlisted) known = known || name == tag.name;
-                if (!known) unlisted.push_back(tag.name);
-            }
-            switch (index) {
-            case tag::Board:
-                out.Write(section, "Board", std::to_string(IntegerFrom(tag.value).value_or(1)));
-                break;
-            case tag::OptimumResultTable:
-            case tag::TotalScoreTable:
-                out.Write(section, tag.name, TableValues(tag));
-                break;
-            case tag::Note: {
-                const size_t colon = tag.value.find(':');
-                const auto number = colon == std::string::npos ? std::nullopt : IntegerFrom(tag.value.substr(0, colon));
-                if (number) {
-                    out.Write(section, "(" + std::to_string(*number) + ")", tag.value.substr(colon + 1));
-                } else {
-                    out.Write(section, tag.name, tag.value);
+    std::vector<std::string> unlisted;  // in order of first appearance
+    std::unordered_set<std::string> unlistedSeen;
+    Inheritance inheritance;
+    size_t g = 0;
+    std::vector<std::string> again;  // the second reading finds the same damage
+    ScanPbn(
+        lines,
+        [&](PbnGame& game) {
+            inheritance.Resolve(game);
+            const std::string dealSection = DealSectionName(boards[g]);
+            const std::string resultSection = dealSection + "." + suffixes[g];
+            for (const auto& tag : game.tags) {
+                if (tag.name.empty()) continue;
+                const int index = PbnTagIndex(tag.name);
+                const std::string& section =
+                    index >= 0 && IsResultLevelTag(index) ? resultSection : dealSection;
+                if (index < 0 && unlistedSeen.insert(tag.name).second) unlisted.push_back(tag.name);
+                switch (index) {
+                case tag::Board:
+                    out.Write(section, "Board", std::to_string(IntegerFrom(tag.value).value_or(1)));
+                    break;
+                case tag::OptimumResultTable:
+                case tag::TotalScoreTable:
+                    out.Write(section, tag.name, TableValues(tag));
+                    break;
+                case tag::Note: {
+                    const size_t colon = tag.value.find(':');
+                    const auto number = colon == std::string::npos
+                                            ? std::nullopt
+                                            : IntegerFrom(tag.value.substr(0, colon));
+                    if (number) {
+                        out.Write(section, "(" + std::to_string(*number) + ")",
+                                  tag.value.substr(colon + 1));
+                    } else {
+                        out.Write(section, tag.name, tag.value);
+                    }
+                    break;
                 }
-                break;
+                case tag::Auction: {
+                    if (tag.tokens.empty()) break;
+                    auto calls = tag.tokens;
+                    NoteReferencesToParentheses(calls);
+                    out.Write(section, tag.name, JoinWithCommas(calls));
+                    break;
+                }
+                case tag::Play: {
+                    const auto cards = PlayEntries(tag.tokens);
+                    if (!cards.empty()) out.Write(section, tag.name, JoinWithCommas(cards));
+                    break;
+                }
+                default:
+                    out.Write(section, tag.name, tag.value);
+                    break;
+                }
+                out.Write(section, "Room", suffixes[g]);
             }
-            case tag::Auction: {
-                if (tag.tokens.empty()) break;
-                auto calls = tag.tokens;
-                NoteReferencesToParentheses(calls);
-                out.Write(section, tag.name, JoinWithCommas(calls));
-                break;
-            }
-            case tag::Play: {
-                const auto cards = PlayEntries(tag.tokens);
-                if (!cards.empty()) out.Write(section, tag.name, JoinWithCommas(cards));
-                break;
-            }
-            default:
-                out.Write(section, tag.name, tag.value);
-                break;
-            }
-            out.Write(section, "Room", suffixes[g]);
-        }
-    }
-    DealFileImport result{out.ToLines(), std::move(scan.errors)};
+            ++g;
+        },
+        again);
+    DealFileImport result{out.TakeLines(), std::move(errors)};
     result.messages.insert(result.messages.end(), unlisted.begin(), unlisted.end());
+    result.unlistedTags = unlisted.size();
     return result;
 }
 

@@ -14,34 +14,43 @@ constexpr size_t MaxTableRows = 20;
 
 class Scanner {
 public:
-    explicit Scanner(const std::vector<std::string>& lines) : lines_(lines) {}
+  Scanner(const std::vector<std::string>& lines, const std::function<void(PbnGame&)>& onGame,
+          std::vector<std::string>& errors)
+      : lines_(lines), onGame_(onGame), errors_(errors) {}
 
-    PbnScan Run() {
-        while (line_ < lines_.size()) {
-            const std::string& text = lines_[line_];
-            if (pos_ == 0 && IsPbnBlankLine(text)) {
-                EndGame();
-                NextLine();
-                continue;
-            }
-            if (pos_ == 0 && text[0] == '%') {
-                NextLine();
-                continue;
-            }
-            if (pos_ >= text.size()) {
-                NextLine();
-                continue;
-            }
-            switch (text[pos_]) {
-            case '[': ReadTagPair(); break;
-            case '{': SkipComment(); break;
-            case ';': pos_ = text.size(); break;
-            default: ++pos_; break;  // stray text between tags carries no meaning
-            }
-        }
-        EndGame();
-        return std::move(scan_);
-    }
+  void Run() {
+      while (line_ < lines_.size()) {
+          const std::string& text = lines_[line_];
+          if (pos_ == 0 && IsPbnBlankLine(text)) {
+              EndGame();
+              NextLine();
+              continue;
+          }
+          if (pos_ == 0 && text[0] == '%') {
+              NextLine();
+              continue;
+          }
+          if (pos_ >= text.size()) {
+              NextLine();
+              continue;
+          }
+          switch (text[pos_]) {
+          case '[':
+              ReadTagPair();
+              break;
+          case '{':
+              SkipComment();
+              break;
+          case ';':
+              pos_ = text.size();
+              break;
+          default:
+              ++pos_;
+              break;  // stray text between tags carries no meaning
+          }
+      }
+      EndGame();
+  }
 
 private:
     void NextLine() {
@@ -50,12 +59,12 @@ private:
     }
 
     void EndGame() {
-        if (!game_.tags.empty()) scan_.games.push_back(std::move(game_));
+        if (!game_.tags.empty()) onGame_(game_);
         game_ = PbnGame{};
     }
 
     void Error(const std::string& what, size_t line) {
-        scan_.errors.push_back(what + " at line " + std::to_string(line + 1));
+        errors_.push_back(what + " at line " + std::to_string(line + 1));
     }
 
     // A comment runs to the next "}". One that reaches a whole tag-pair line, or the end of
@@ -183,12 +192,13 @@ private:
     }
 
     const std::vector<std::string>& lines_;
+    const std::function<void(PbnGame&)>& onGame_;
+    std::vector<std::string>& errors_;
     size_t line_ = 0;
     size_t pos_ = 0;
     size_t unclosedFrom_ = static_cast<size_t>(-1);
     size_t unclosedPos_ = 0;
     PbnGame game_;
-    PbnScan scan_;
 };
 
 }  // namespace
@@ -202,6 +212,9 @@ int PbnTagIndex(std::string_view name) {
 
 bool IsPbnBlankLine(const std::string& line) { return line.empty() || line == " "; }
 
-PbnScan ScanPbn(const std::vector<std::string>& lines) { return Scanner(lines).Run(); }
+void ScanPbn(const std::vector<std::string>& lines, const std::function<void(PbnGame&)>& onGame,
+             std::vector<std::string>& errors) {
+    Scanner(lines, onGame, errors).Run();
+}
 
 }  // namespace corvane

@@ -2,6 +2,7 @@
 // handled here, so the importer sees only names, values and section contents.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +20,10 @@ struct PbnGame {
     std::vector<PbnTagPair> tags;
 };
 
-struct PbnScan {
-    std::vector<PbnGame> games;
-    std::vector<std::string> errors;  // damage found in the text, with its line number
-};
-
-PbnScan ScanPbn(const std::vector<std::string>& lines);
+// Reads the games in order, handing each to onGame as soon as it ends, so that no more than one
+// game is held at a time. Damage found in the text, with its line number, goes to errors.
+void ScanPbn(const std::vector<std::string>& lines, const std::function<void(PbnGame&)>& onGame,
+             std::vector<std::string>& errors);
 
 // The slot of a tag name matched exactly (case matters), or -1 for an unlisted name; "End" is
 // never a listed tag.

@@ -76,7 +76,10 @@ int InstallShippedFiles(const std::string& shippedFolder, const std::string& dat
         std::error_code ignored;
         if (fs::exists(target, ignored)) continue;
         fs::create_directories(target.parent_path(), ignored);
-        if (fs::copy_file(it->path(), target, fs::copy_options::skip_existing, ignored)) ++copied;
+        if (!fs::copy_file(it->path(), target, fs::copy_options::skip_existing, ignored)) continue;
+        // Installed files may be read-only; the person's copies are his to change and save.
+        fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, ignored);
+        ++copied;
     }
     return copied;
 }

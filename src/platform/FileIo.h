@@ -17,6 +17,13 @@ ReadOutcome ReadWholeFile(const std::string& path, std::string& contents, std::s
 // Replaces the file with contents: writes a temporary file in the same folder, flushes it to
 // the disk and renames it over the target. Returns an empty text on success, otherwise a
 // message naming the file and the reason; the old file is then left as it was.
+// A file that is read-only (no write permission for anybody, or none for us) is refused.
 std::string WriteFileAtomically(const std::string& path, std::string_view contents);
+
+// Temporary files of saves that never finished (the program was killed) are left beside the
+// file they were to replace. Removes those of the file at path: ours by their exact name pattern
+// and owner, no longer being written and at least StaleAfterSeconds old.
+inline constexpr long StaleAfterSeconds = 60 * 60;
+void RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace corvane::platform

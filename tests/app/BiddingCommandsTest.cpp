@@ -1,6 +1,7 @@
 // The bidding commands as a person or a script runs them: a deal bid with every call explained,
 // cases counted by kind of position, the benchmark against par, and a call no definition covers.
 #include "support/CliRun.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,44 @@ TEST(BiddingCommands, BidTestCountsByKindOfPosition) {
     // The closing line stays the count, for the test runners that read it.
     const std::string last = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
     EXPECT_NE(last.find(" passed, "), std::string::npos) << run.out;
+}
+
+TEST(BiddingCommands, BidTestFailsWhenCasesCannotBeRead) {
+    TempFolder folder;
+    const std::string good =
+        R"({"id": "open", "dealer": "N", "seat": "N", "hand": "S:AK2 H:KJ3 D:Q32 C:Q654", "auction": [], "expected": "1N"})";
+    WriteFile(folder.File("cases.jsonl"), good + "\n{\"id\": \n");
+    CliRun run = RunCli("bidtest " + folder.File("cases.jsonl"));
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_TRUE(Has(run, "1 passed, 1 failed\ncorvane-cli bidtest: 1 lines could not be read\n"))
+        << run.out;
+
+    WriteFile(folder.File("empty.jsonl"), "\n  \n");
+    run = RunCli("bidtest " + folder.File("empty.jsonl"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Has(run, "no cases in")) << run.out;
+
+    run = RunCli("bidtest " + folder.Path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Has(run, "is a folder")) << run.out;
+
+    // Some other file given as a card: binary bytes, or text without a single setting.
+    std::string junk;
+    for (int i = 0; i < 3000; ++i) junk += static_cast<char>((i * 7919 + 5) & 0xFF);
+    WriteFile(folder.File("junk.cc"), junk);
+    WriteFile(folder.File("words.cc"), "just words\n");
+    WriteFile(folder.File("one.jsonl"), good + "\n");
+    for (const char* card : {"junk.cc", "words.cc"}) {
+        run = RunCli("bidtest --ns-card '" + folder.File(card) + "' " + folder.File("one.jsonl"));
+        EXPECT_EQ(run.exitCode, 1) << card;
+        EXPECT_TRUE(Has(run, "is not a convention card")) << run.out;
+    }
+    // A miss is a measure of the bidder, not a failure of the command.
+    WriteFile(
+        folder.File("miss.jsonl"),
+        R"({"id": "miss", "dealer": "N", "seat": "N", "hand": "S:AK2 H:KJ3 D:Q32 C:Q654", "auction": [], "expected": "7N"})"
+        "\n");
+    EXPECT_EQ(RunCli("bidtest " + folder.File("miss.jsonl")).exitCode, 0);
 }
 
 TEST(BiddingCommands, BidBenchComparesContractsWithPar) {

@@ -46,5 +46,18 @@ TEST(ExplainCommand, RefusesBadArgumentsWithOneLine) {
     }
 }
 
+TEST(ExplainCommand, RefusesCallsAfterTheEndAndStrayBrackets) {
+    CliRun run = RunCli("explain --auction \"1S P P P 2S\"");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "corvane-cli explain: \"2S\" comes after the auction has ended\n");
+    run = RunCli("explain --auction \"P P P P P\"");
+    EXPECT_EQ(run.out, "corvane-cli explain: \"P\" comes after the auction has ended\n");
+    run = RunCli("explain --auction \"1S (\"");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "corvane-cli explain: unreadable call \"(\"\n");
+    // Brackets around an opponent's call are still read.
+    EXPECT_EQ(RunCli("explain --auction \"1S (2H)\"").exitCode, 0);
+}
+
 }  // namespace
 }  // namespace corvane::test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace corvane {
 namespace {
 
@@ -54,6 +56,34 @@ TEST(DealAndShowCommands, ShowPrintsResultsAndRefusesFilesItWouldConvert) {
 
     test::WriteFile(folder.File("club.pbn"), "[Board \"1\"]\n");
     EXPECT_EQ(RunCli("show '" + folder.File("club.pbn") + "' --board 1").exitCode, 1);
+}
+
+TEST(DealAndShowCommands, ShowSaysWhatIsWrongWithTheFileOrTheBoard) {
+    TempFolder folder;
+    auto shown = RunCli("show '" + folder.File("missing.ini") + "'");
+    EXPECT_EQ(shown.exitCode, 1);
+    EXPECT_EQ(shown.out,
+              "corvane-cli show: cannot read " + folder.File("missing.ini") + ": no such file\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("missing.ini")));
+
+    // Each reading error on lines of its own, the file's bytes escaped.
+    test::WriteFile(folder.File("bad.ini"),
+                    "[_1]\nBoard=1\nDealer=\x1B[31m\nDeal=N:AKQJT98765432... .AKQJT98765432.. "
+                    "..AKQJT98765432. ...AKQJT98765432\n");
+    shown = RunCli("show '" + folder.File("bad.ini") + "'");
+    EXPECT_EQ(shown.exitCode, 1);
+    EXPECT_EQ(
+        shown.out,
+        "1 errors found in bad.ini\n reading hand no 1\n\nDealer not N,E,S, or  W : \\x1B[31m\n");
+
+    // A hand cut off in the play was never scored: not a passed-out zero.
+    test::WriteFile(folder.File("cut.ini"),
+                    "[_1]\nBoard=1\nDealer=N\nDeal=N:AKQJT98765432... .AKQJT98765432.. "
+                    "..AKQJT98765432. ...AKQJT98765432\n[_1.Ann]\nNorth=Ann\nDeclarer=S\n"
+                    "Contract=Pass\nResult=0\nAuction=1S,Pass,4S,Pass,Pass,Pass\n");
+    shown = RunCli("show '" + folder.File("cut.ini") + "'");
+    EXPECT_EQ(shown.exitCode, 0) << shown.out;
+    EXPECT_NE(shown.out.find("Ann: Pass, score not played"), std::string::npos) << shown.out;
 }
 
 }  // namespace

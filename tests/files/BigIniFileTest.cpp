@@ -81,6 +81,20 @@ TEST(IniReading, LongLinesAreCutAndGarbageNeverBreaksTheStore) {
     EXPECT_EQ(ini.ReadString("\x01\xFF", "\xFE", ""), "\x80");
 }
 
+TEST(IniReading, LoneCarriageReturnsEndLinesLikeLineFeeds) {
+    // Files from old Macs end their lines with CR alone; CR LF is still one line end.
+    EXPECT_EQ(SplitTextLines("a\rb\r\nc\n\rd", 255),
+              (std::vector<std::string>{"a", "b", "c", "", "d"}));
+    EXPECT_EQ(SplitTextLines("\xEF\xBB\xBF"
+                             "abc\r",
+                             2),
+              (std::vector<std::string>{"ab"}));
+    TBigIniFile ini(true);
+    ini.LoadText("[_1]\rDeal=N:x\r[_1.o]\rContract=4S\r");
+    EXPECT_EQ(ini.ReadString("_1", "Deal", ""), "N:x");
+    EXPECT_EQ(ini.ReadString("_1.o", "Contract", ""), "4S");
+}
+
 TEST(IniReading, SortedStoreKeepsNameOrderAndUnsortedKeepsFileOrder) {
     const char* text = "[Options]\na=1\n[Colors]\nb=2\n[Match]\nc=3\n";
     TBigIniFile sorted(true), unsorted(false);
@@ -130,14 +144,19 @@ TEST(IniValues, IntegersAndBooleans) {
     EXPECT_EQ(ini.ReadInteger("N", "col", 0), 0x2A3AE4F);
 }
 
-TEST(IniValues, KeyWithEmptyValueIsStoredAloneAndReadsAsDefault) {
+TEST(IniValues, KeyWithEmptyValueIsStoredAloneReadsAsDefaultAndIsReplacedByTheNextWrite) {
     TBigIniFile ini(true);
     ini.WriteString("S", "Comment", "");
     EXPECT_EQ(ini.ReadString("S", "Comment", "dflt"), "dflt");
-    ini.WriteString("S", "Comment", "");
+    ini.LoadText("[S]\nComment\n");  // as a save writes it
+    ini.WriteString("S", "Comment", "");  // the same line again: no second one, no change
+    EXPECT_FALSE(ini.Modified());
     std::vector<std::string> lines;
     ini.ReadSectionValues("S", lines);
-    EXPECT_EQ(lines, (std::vector<std::string>{"Comment", "Comment"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Comment"}));
+    ini.WriteString("S", "Comment", "text");
+    ini.ReadSectionValues("S", lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Comment=text"}));
 }
 
 TEST(IniValues, ModifiedFlagFollowsRealChanges) {

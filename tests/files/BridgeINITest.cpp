@@ -1,5 +1,6 @@
 #include "files/BridgeINI.h"
 #include "files/DealFile.h"
+#include "files/PbnExport.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -174,7 +175,8 @@ TEST(HandFileLoading, ResultScoresFollowTheirPrefixesOrAreComputed) {
 
 TEST(HandFileLoading, InvalidResultsAndContractsAreReported) {
     HandFile file(Board(1) + Result(1, "a", "Contract=4S\nResult=15\n") +
-                  Result(1, "b", "Contract=9Z\nResult=^7\nDeclarer=^W\n"));
+                  Result(1, "b", "Contract=9Z\nResult=^7\nDeclarer=^W\n") +
+                  Result(1, "c", "Contract=4S\nResult=2222222222222222222222222222210\n"));
     TBridgeINI hands = file.Open();
     hands.LoadBoard(1);
     ASSERT_EQ(hands.LoadResult("_1.a"), 1);
@@ -184,6 +186,10 @@ TEST(HandFileLoading, InvalidResultsAndContractsAreReported) {
     EXPECT_EQ(hands.ErrorList[0], " invalid Contract : 9Z");
     EXPECT_EQ(hands.Record.Tricks, 7);
     EXPECT_EQ(hands.Record.Declarer, West);
+    // Too many digits for any number: invalid, not a number that overflowed.
+    ASSERT_EQ(hands.LoadResult("_1.c"), 1);
+    EXPECT_EQ(hands.ErrorList[0], " invalid Result : 2222222222222222222222222222210");
+    EXPECT_EQ(hands.Record.Tricks, 0);
 }
 
 TEST(HandFileLoading, PlayersAuctionPlayAndNotes) {
@@ -248,6 +254,53 @@ TEST(HandFileStatus, PlayedBeforeStatusPerPlayer) {
     EXPECT_EQ(hands.NextBoard("Bob"), 3);
     EXPECT_EQ(hands.NextBoard("Cy"), 1);
     EXPECT_EQ(hands.PlayerNames(), (std::vector<std::string>{"Ann", "Bob"}));
+}
+
+TEST(HandFileStatus, AResultStartedButNeverScoredCountsAsNotPlayedEverywhere) {
+    // Ann's hand was cut off in the play: the default result with the auction stored so far; Eve's
+    // in the auction. Cy's deal was passed out at the table; Dee's result, and Fay's and Gus's
+    // passed-out ones, came from a deal file without a score.
+    HandFile file(
+        Board(1) +
+        Result(
+            1, "Ann",
+            "North=Ann\nDeclarer=S\nContract=Pass\nResult=0\nAuction=1S,Pass,4S,Pass,Pass,Pass\n") +
+        Result(1, "Bob", "Declarer=S\nContract=4S\nResult=10\nScore=NS 620\n") +
+        Result(1, "Cy", "Declarer=S\nContract=Pass\nResult=0\nAuction=Pass,Pass,Pass,Pass\n") +
+        Result(1, "Dee", "Declarer=S\nContract=4S\nResult=9\n") +
+        Result(1, "Eve", "North=Eve\nDeclarer=S\nContract=Pass\nResult=0\n") +
+        Result(1, "Fay", "Declarer=\nContract=Pass\nResult=\nRoom=Fay\n") +
+        Result(1, "Gus", "Declarer=S\nContract=Pass\nResult=0\nRoom=Gus\n"));
+    TBridgeINI hands = file.Open();
+    EXPECT_TRUE(IsUnfinishedResult(hands, "_1.Ann"));
+    EXPECT_TRUE(IsUnfinishedResult(hands, "_1.Eve"));
+    for (const char* played : {"_1.Bob", "_1.Cy", "_1.Dee", "_1.Fay", "_1.Gus", "_1.none"})
+        EXPECT_FALSE(IsUnfinishedResult(hands, played));
+
+    hands.LoadBoard(1);
+    const std::pair<const char*, int> scores[] = {{"_1.Ann", NotPlayedScore},
+                                                  {"_1.Bob", 620},
+                                                  {"_1.Cy", 0},
+                                                  {"_1.Dee", -100},
+                                                  {"_1.Eve", NotPlayedScore},
+                                                  {"_1.Fay", 0},
+                                                  {"_1.Gus", 0}};
+    for (const auto& [section, score] : scores) {
+        hands.LoadResult(section);
+        EXPECT_EQ(hands.Record.Score, score) << section;
+    }
+    // Compared among the five played results only: Bob beats four. Ann's and Eve's results get
+    // the comparison too and stay not played.
+    EXPECT_EQ(hands.ReadString("_1.Bob", "ScoreMP", ""), "NS 4.00");
+    EXPECT_TRUE(IsUnfinishedResult(hands, "_1.Ann"));
+    EXPECT_TRUE(IsUnfinishedResult(hands, "_1.Eve"));
+    EXPECT_EQ(hands.BoardStatus(1, "Ann"), NotStarted);
+    EXPECT_FALSE(hands.PlayedBoard(1, "Ann"));
+    // And a copy to PBN has no game for them.
+    const std::string pbn = ExportPbnText(hands);
+    EXPECT_EQ(pbn.find("\"Ann\""), std::string::npos) << pbn;
+    EXPECT_EQ(pbn.find("\"Eve\""), std::string::npos) << pbn;
+    EXPECT_NE(pbn.find("[Table \"Bob\"]"), std::string::npos) << pbn;
 }
 
 TEST(HandFileStatus, BoardsAreFoundByTheirDisplayNumber) {

@@ -54,9 +54,10 @@ TEST(PbnExportTest, ResultGameWithAuctionNotesPlayAndScores) {
 TEST(PbnExportTest, ScoresAreWrittenFromNorthSouthsView) {
     const std::string deal = "[_1]\nDealer=N\nVulnerable=EW\nDeal=" + Deal + "\n";
     // A score without a side belongs to the declaring side; none at all is computed.
-    const std::string pbn = ExportPbnText(Store(deal + "[_1.a]\nDeclarer=E\nContract=4S\nResult=10\nScore=620\n"
-                                                "[_1.b]\nDeclarer=E\nContract=4S\nResult=10\n"
-                                                "[_1.c]\nDeclarer=S\nContract=Pass\nResult=0\n"));
+    const std::string pbn = ExportPbnText(
+        Store(deal + "[_1.a]\nDeclarer=E\nContract=4S\nResult=10\nScore=620\n"
+                     "[_1.b]\nDeclarer=E\nContract=4S\nResult=10\n"
+                     "[_1.c]\nDeclarer=S\nContract=Pass\nResult=0\nAuction=P,P,P,P\n"));
     EXPECT_NE(pbn.find("[Table \"b\"]\n"), std::string::npos);
     size_t count = 0;
     for (size_t at = pbn.find("[Score \"NS -620\"]"); at != std::string::npos; at = pbn.find("[Score \"NS -620\"]", at + 1)) ++count;

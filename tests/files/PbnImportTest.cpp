@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace corvane {
 namespace {
 
@@ -48,6 +50,36 @@ TEST(PbnImportTest, ResultsOfOneBoardNeverShareASection) {
     auto store = HandFileOf(ImportPbn(LinesOfText(text)));
     EXPECT_EQ(SectionNames(store), (std::vector<std::string>{"_1", "_1.c", "_1.c2", "_1.c3", "_1.o"}));
     EXPECT_EQ(store.ReadString("_1.c3", "North", ""), "D");
+}
+
+TEST(PbnImportTest, RepeatedRoomNamesAreNumberedPastNamesTheFileUsesItself) {
+    // The table names vary, so they name the rooms; "A" repeated must skip the "A2" of the file.
+    std::string text;
+    for (const char* table : {"A", "A2", "A", "a", "B"}) {
+        text += Game(DealA, "N", std::string("[Table \"") + table + "\"]\n");
+    }
+    const auto store = HandFileOf(ImportPbn(LinesOfText(text)));
+    EXPECT_EQ(SectionNames(store),
+              (std::vector<std::string>{"_1", "_1.A", "_1.A2", "_1.A3", "_1.a4", "_1.B"}));
+    EXPECT_EQ(store.ReadString("_1.a4", "Room", ""), "a4");
+}
+
+TEST(PbnImportTest, TwentyThousandGamesOfOneDealAreReadInLinearTime) {
+    constexpr int Games = 20000;
+    std::string text;
+    for (int g = 0; g < Games; ++g) text += "[Deal \"" + DealA + "\"]\n[Contract \"4H\"]\n\n";
+    const auto started = std::chrono::steady_clock::now();
+    const auto imported = ImportPbn(LinesOfText(text));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const auto store = HandFileOf(imported);
+    ASSERT_EQ(store.Sections().Count(), Games + 1);
+    EXPECT_TRUE(store.SectionExists("_1.o"));
+    EXPECT_TRUE(store.SectionExists("_1.o2"));
+    EXPECT_EQ(store.ReadString("_1.o20000", "Room", ""), "o20000");
+    // Linear, this takes a fraction of a second even on a busy machine; numbering each game's
+    // section by counting up from 2 again took half a minute.
+    EXPECT_LT(seconds, 5.0);
 }
 
 TEST(PbnImportTest, CommentsAndDirectivesAreSkippedButBracesInValuesStay) {
@@ -159,6 +191,7 @@ TEST(PbnImportTest, UnlistedTagsAreKeptAndNamedOnce) {
     const auto imported = ImportPbn(LinesOfText(text));
     const auto store = HandFileOf(imported);
     EXPECT_EQ(imported.messages, std::vector<std::string>{"BCFlags"});
+    EXPECT_EQ(imported.unlistedTags, 1U);  // a notice, not damage
     EXPECT_EQ(store.ReadString("_2", "BCFlags", ""), "2");
     EXPECT_EQ(store.ReadString("_2", "Board", ""), "1");  // not a number
     EXPECT_EQ(store.ReadString("_2", "Room", ""), "o");

@@ -1,4 +1,5 @@
 #include "platform/DataFolder.h"
+#include "platform/FileIo.h"
 #include "platform/FileTimes.h"
 #include "platform/Trash.h"
 #include "platform/UserName.h"
@@ -7,7 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <csignal>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace corvane::platform {
 namespace {
@@ -78,6 +88,112 @@ TEST(DataFolder, ShippedFilesAreCopiedOnlyWhereThePersonHasNone) {
     EXPECT_EQ(ReadFile(data + "/cards/Std American.cc"), "shipped card");
     EXPECT_EQ(InstallShippedFiles(shipped, data), 0);
     EXPECT_EQ(InstallShippedFiles("", data), 0);
+
+    // A read-only installed file gives a copy the person can save over.
+    WriteFile(shipped + "/Patterns.txt", "shipped patterns");
+    ::chmod((shipped + "/Patterns.txt").c_str(), 0444);
+    EXPECT_EQ(InstallShippedFiles(shipped, data), 1);
+    EXPECT_EQ(WriteFileAtomically(data + "/Patterns.txt", "mine"), "");
+}
+
+TEST(AtomicSave, AReadOnlyFileIsRefusedAndLeftAsItWas) {
+    TempFolder temp;
+    const std::string path = temp.File("Saved Hands.ini");
+    WriteFile(path, "[_1]\nDeal=old\n");
+    ::chmod(path.c_str(), 0444);
+    // The folder is writable, so only the save's own check keeps the rename from replacing it.
+    const std::string error = WriteFileAtomically(path, "[_1]\nDeal=new\n");
+    EXPECT_EQ(error, "Cannot write " + path + ": Permission denied");
+    EXPECT_EQ(ReadFile(path), "[_1]\nDeal=old\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444U);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}),
+              1);  // no temporary left
+
+    ::chmod(path.c_str(), 0640);  // a writable file keeps its permissions when replaced
+    EXPECT_EQ(WriteFileAtomically(path, "new"), "");
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640U);
+}
+
+// Sets a file's times back by the given seconds.
+void Age(const std::string& file, long seconds) {
+    const struct timespec times[2] = {{std::time(nullptr) - seconds, 0},
+                                      {std::time(nullptr) - seconds, 0}};
+    ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+}
+
+// The files of the folder other than the given one.
+std::vector<std::string> OthersIn(const TempFolder& temp, const std::string& besides) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.Path())) {
+        if (entry.path().filename() != besides) names.push_back(entry.path().string());
+    }
+    return names;
+}
+
+TEST(AtomicSave, TheTemporaryOfAKilledSaveIsRemovedOnceStale) {
+    TempFolder temp;
+    const std::string path = temp.File("New Hands.ini");
+    WriteFile(path, "[_1]\nDeal=old\n");
+    // A save killed in the middle: the file-size limit stops the writer with SIGXFSZ.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const struct rlimit limit = {4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        WriteFileAtomically(path, std::string(1 << 20, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    const std::vector<std::string> left = OthersIn(temp, "New Hands.ini");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(ReadFile(path), "[_1]\nDeal=old\n");
+
+    RemoveStaleTemporaries(path);  // just left: it could still be a save about to lock it
+    EXPECT_TRUE(std::filesystem::exists(left[0]));
+    Age(left[0], StaleAfterSeconds + 60);
+    RemoveStaleTemporaries(path);
+    EXPECT_FALSE(std::filesystem::exists(left[0]));
+    EXPECT_EQ(ReadFile(path), "[_1]\nDeal=old\n");
+}
+
+TEST(AtomicSave, OnlyStaleTemporariesOfOurOwnNameAreRemoved) {
+    TempFolder temp;
+    const std::string path = temp.File("New Hands.ini");
+    const auto old = [&](const std::string& name) {
+        const std::string file = temp.File(name);
+        WriteFile(file, "half a file");
+        Age(file, StaleAfterSeconds + 60);
+        return file;
+    };
+    const std::string stale = old(".New Hands.ini.aB3xY9.corvane-save");
+    const std::string writing = old(".New Hands.ini.Qw12Er.corvane-save");  // locked: still saving
+    const int lock = ::open(writing.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    const std::string young = temp.File(".New Hands.ini.Zz99Zz.corvane-save");
+    WriteFile(young, "just made");
+    Age(young, StaleAfterSeconds - 60);
+    // Names a person or another program may give: six letters are not enough to be ours.
+    const std::vector<std::string> others = {old(".New Hands.ini.backup"),
+                                             old(".New Hands.ini.aB3xY9"),
+                                             old(".New Hands.ini.bak"),
+                                             old(".Saved Hands.ini.aB3xY9.corvane-save"),
+                                             old("New Hands.ini.aB3xY9.corvane-save"),
+                                             old(".New Hands.ini.aB3xY.corvane-save"),
+                                             old(".New Hands.ini.aB3-Y9.corvane-save"),
+                                             old(".New Hands.ini.aB3xY9.corvane-saved"),
+                                             old(".New Hands.ini.aB3xY9.corvane-save~")};
+
+    RemoveStaleTemporaries(path);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(writing));
+    EXPECT_TRUE(std::filesystem::exists(young));
+    for (const auto& other : others) EXPECT_TRUE(std::filesystem::exists(other)) << other;
+    ::close(lock);
 }
 
 TEST(Trash, FilesGoToTheTrashWithARecordAndRepeatedNamesAreNumbered) {

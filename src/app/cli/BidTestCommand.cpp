@@ -8,6 +8,7 @@
 #include "bidding/BiddingData.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -24,6 +25,12 @@ struct BidTestArguments {
 };
 
 void Run(const BidTestArguments& args) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(args.File, ec)) {
+        std::cerr << "corvane-cli bidtest: \"" << args.File
+                  << "\" is a folder, not a file of cases\n";
+        throw Failure();
+    }
     std::ifstream in(args.File, std::ios::binary);
     if (!in) {
         std::cerr << "corvane-cli bidtest: cannot read \"" << args.File << "\"\n";
@@ -39,6 +46,7 @@ void Run(const BidTestArguments& args) {
     std::array<int, AuctionClassCount> classPassed{};
     std::array<int, AuctionClassCount> classTotal{};
     int lineNumber = 0;
+    int unread = 0;
     std::string line;
     while (std::getline(in, line)) {
         ++lineNumber;
@@ -51,6 +59,7 @@ void Run(const BidTestArguments& args) {
         std::string_view kind = "unread";
         if (!read.Case) {
             result.Error = read.Error;
+            ++unread;
         } else {
             if (!read.Case->Id.empty()) id = read.Case->Id;
             expected = CaseCallText(read.Case->Expected);
@@ -83,6 +92,15 @@ void Run(const BidTestArguments& args) {
     }
     if (!args.Json) std::printf("Pass rate: %.1f%%\n", total == 0 ? 0.0 : 100.0 * passed / total);
     std::printf("%d passed, %d failed\n", passed, failed);
+    // Misses measure the bidder; a case that was never run, or no case at all, is a failure.
+    if (in.bad()) ++unread;  // the rest of the file could not be read
+    if (total == 0 || unread > 0) {
+        std::fflush(stdout);
+        if (total == 0) std::cerr << "corvane-cli bidtest: no cases in \"" << args.File << "\"\n";
+        if (unread > 0)
+            std::cerr << "corvane-cli bidtest: " << unread << " lines could not be read\n";
+        throw Failure();
+    }
 }
 
 const CommandRegistration registration([](CLI::App& program) {

@@ -2,8 +2,10 @@
 // (.ini) or as PBN. One summary line on stdout; the conversion's messages and the boards
 // without a whole deal on stderr.
 #include "app/cli/CliCommand.h"
+#include "app/cli/TerminalText.h"
 #include "cards/Cards.h"
 #include "files/BigIniFile.h"
+#include "files/BridgeINI.h"
 #include "files/DealFile.h"
 #include "files/HandFileKeys.h"
 #include "files/LinImport.h"
@@ -26,6 +28,14 @@ int CardCount(const DealHoldings& deal) {
     return cards;
 }
 
+// Why the bytes cannot hold a deal file at all; empty when they may.
+std::string NotDealText(std::string_view text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return "is empty";
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+        return "is UTF-16 text; save it as 8-bit text and convert it again";
+    return {};
+}
+
 void Convert(const std::string& in, const std::string& out) {
     const DealFileKind inKind = DealFileKindOf(in);
     const DealFileKind outKind = DealFileKindOf(out);
@@ -43,30 +53,55 @@ void Convert(const std::string& in, const std::string& out) {
         std::cerr << "corvane-cli convert: cannot read " << in << (error.empty() ? "" : ": " + error) << '\n';
         throw Failure();
     }
+    if (const std::string why = NotDealText(text); !why.empty()) {
+        std::cerr << "corvane-cli convert: " << in << ' ' << why << "; nothing written\n";
+        throw Failure();
+    }
+    const bool holdsNul = text.find('\0') != std::string::npos;
     std::string eventDate;
     if (inKind == DealFileKind::Lin) {
         const auto fromName = EventDateFromFileName(std::filesystem::path(in).filename().string());
         eventDate = fromName ? *fromName : platform::FileModifiedDate(in);
     }
-    const DealFileImport converted = ConvertDealLines(inKind, SplitTextLines(text), eventDate);
+    // Each stage's input is let go once the next has it: a big file is never held three times.
+    DealFileImport converted;
+    {
+        const std::vector<std::string> lines = SplitTextLines(text);
+        std::string().swap(text);
+        converted = ConvertDealLines(inKind, lines, eventDate);
+    }
     TBiggerINIFile handFile("", true);
-    handFile.LoadLines(converted.lines);
+    handFile.LoadLines(std::move(converted.lines));
 
     int boards = 0;
+    int wholeDeals = 0;
     int results = 0;
-    std::vector<std::string> problems = converted.messages;
+    std::vector<std::string> problems(converted.messages.begin(),
+                                      converted.messages.end() -
+                                          static_cast<long>(converted.unlistedTags));
     const auto& sections = handFile.Sections();
     for (int i = 0; i < sections.Count(); ++i) {
         const std::string& name = sections.Name(i);
         if (IsResultSection(name)) {
-            ++results;
+            results += !IsUnfinishedResult(handFile, name);
             continue;
         }
         ++boards;
         const std::string deal = handFile.ReadString(name, "Deal", "");
         DealHoldings holdings{};
-        if (!DealFromPbn(deal, holdings) || CardCount(holdings) != 52)
+        if (DealFromPbn(deal, holdings) && CardCount(holdings) == 52) {
+            ++wholeDeals;
+        } else {
             problems.push_back("Board " + name + ": no whole deal : " + deal);
+        }
+    }
+    if (wholeDeals == 0) {
+        // Nothing of use was read: junk, or a file of another kind given the wrong extension.
+        for (const auto& problem : problems) std::cerr << Escaped(problem) << '\n';
+        std::cerr << "corvane-cli convert: no boards with a whole deal found in " << in
+                  << (holdsNul ? " (it holds NUL bytes: not a text file)" : "")
+                  << "; nothing written\n";
+        throw Failure();
     }
     const std::string written = outKind == DealFileKind::Pbn ? ExportPbnText(handFile) : handFile.FileText();
     error = platform::WriteFileAtomically(out, written);
@@ -75,8 +110,21 @@ void Convert(const std::string& in, const std::string& out) {
         throw Failure();
     }
     std::cout << in << ": " << boards << " boards, " << results << " results, " << problems.size()
-              << " errors -> " << out << '\n';
-    for (const auto& problem : problems) std::cerr << problem << '\n';
+              << " errors";
+    if (converted.unlistedTags > 0)
+        std::cout << ", " << converted.unlistedTags << " unlisted tags kept";
+    std::cout << " -> " << out << '\n';
+    for (const auto& problem : problems) std::cerr << Escaped(problem) << '\n';
+    for (auto tag = converted.messages.end() - static_cast<long>(converted.unlistedTags);
+         tag != converted.messages.end(); ++tag) {
+        std::cerr << "Unlisted tag kept: " << Escaped(*tag) << '\n';
+    }
+    if (!problems.empty()) {
+        // What could be read is written, but the file was not read whole.
+        std::cerr << "corvane-cli convert: " << problems.size() << " errors; " << boards
+                  << " boards were written\n";
+        throw Failure();
+    }
 }
 
 const CommandRegistration registration{[](CLI::App& program) {

@@ -1,13 +1,16 @@
 // corvane-cli dd: the double-dummy table and par of deals given as PBN Deal strings, by seed or
 // from a file of Deal strings, one a line.
 #include "app/cli/CliCommand.h"
+#include "app/cli/TerminalText.h"
 
 #include "cards/Dealer.h"
+#include "files/BigIniFile.h"
+#include "platform/FileIo.h"
 #include "table/Par.h"
 #include "table/solver/TableBatch.h"
 
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -41,6 +44,45 @@ bool ReadVulnerability(const std::string& text, Vulnerability& out) {
     return false;
 }
 
+// What keeps the solver from taking a deal read without a card in two hands, in words; empty
+// when it can take it. Hands may be short (an ending), but all of one length.
+std::string DealProblem(const DealHoldings& deal) {
+    std::array<int, 4> lengths{};
+    for (int seat = 0; seat < 4; ++seat) {
+        for (int suit = 0; suit < 4; ++suit) lengths[seat] += Length(deal[seat][suit]);
+    }
+    if (lengths[0] == 0 && lengths[1] == 0 && lengths[2] == 0 && lengths[3] == 0)
+        return "no cards are given";
+    if (lengths[0] > 13 || lengths[1] > 13 || lengths[2] > 13 || lengths[3] > 13 ||
+        lengths[0] != lengths[1] || lengths[0] != lengths[2] || lengths[0] != lengths[3]) {
+        std::string counts = "the hands hold different numbers of cards (";
+        for (int seat = 0; seat < 4; ++seat) {
+            counts += (seat ? ", " : "") + std::string(1, SeatLetters[seat]) + " " +
+                      std::to_string(lengths[seat]);
+        }
+        return counts + ")";
+    }
+    return {};
+}
+
+// The solver's failure codes in words.
+std::string SolverReason(int code) {
+    switch (code) {
+    case SDS_NO_CARDS:
+        return "no cards are given";
+    case SDS_DUPLICATED_CARDS:
+        return "a card is in two hands";
+    case SDS_TOO_MANY_CARDS:
+        return "a hand holds more than 13 cards";
+    case SDS_BAD_DEAL:
+        return "the hands hold different numbers of cards";
+    case SDS_OUT_OF_MEMORY:
+        return "there is not enough memory for the search";
+    default:
+        return "the solver failed (code " + std::to_string(code) + ")";
+    }
+}
+
 std::vector<DdJob> CollectJobs(const DdOptions& opts) {
     Vulnerability vul = VulNone;
     if (!opts.vul.empty() && !ReadVulnerability(opts.vul, vul)) {
@@ -52,7 +94,12 @@ std::vector<DdJob> CollectJobs(const DdOptions& opts) {
         DdJob job;
         job.Vul = vul;
         if (!DealFromPbn(text, job.Holdings)) {
-            std::cerr << "corvane-cli: not a deal" << where << ": " << text << '\n';
+            std::cerr << "corvane-cli dd: not a deal" << where << ": \"" << Escaped(text) << "\"\n";
+            throw Failure();
+        }
+        if (const std::string problem = DealProblem(job.Holdings); !problem.empty()) {
+            std::cerr << "corvane-cli dd: cannot solve the deal" << where << ": " << problem
+                      << ": \"" << Escaped(text) << "\"\n";
             throw Failure();
         }
         jobs.push_back(job);
@@ -63,18 +110,28 @@ std::vector<DdJob> CollectJobs(const DdOptions& opts) {
     }
     if (!opts.deal.empty()) addText(opts.deal, "");
     if (!opts.file.empty()) {
-        std::ifstream in(opts.file);
-        if (!in) {
-            std::cerr << "corvane-cli: cannot read " << opts.file << '\n';
+        std::error_code ec;
+        if (std::filesystem::is_directory(opts.file, ec)) {
+            std::cerr << "corvane-cli dd: " << Escaped(opts.file)
+                      << " is a folder, not a file of deals\n";
             throw Failure();
         }
-        std::string line;
+        std::string text;
+        std::string error;
+        if (platform::ReadWholeFile(opts.file, text, error) != platform::ReadOutcome::Read) {
+            std::cerr << "corvane-cli dd: cannot read " << Escaped(opts.file)
+                      << (error.empty() ? "" : ": " + Escaped(error)) << '\n';
+            throw Failure();
+        }
         int number = 0;
-        while (std::getline(in, line)) {
+        for (const std::string& line : SplitTextLines(text, std::string::npos)) {
             ++number;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
             if (line.find_first_not_of(" \t") == std::string::npos) continue;
             addText(line, " on line " + std::to_string(number));
+        }
+        if (jobs.empty()) {
+            std::cerr << "corvane-cli dd: no deals in " << Escaped(opts.file) << '\n';
+            throw Failure();
         }
     }
     if (jobs.empty()) {
@@ -124,7 +181,8 @@ void RunDd(const DdOptions& opts) {
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         const sds::TableResult& result = tables[i].Result;
         if (result.Code != SDS_OK) {
-            std::cerr << "corvane-cli: error in DD Table - " << result.Code << '\n';
+            std::cerr << "corvane-cli dd: cannot solve " << PbnDealString(jobs[i].Holdings) << ": "
+                      << SolverReason(result.Code) << '\n';
             throw Failure();
         }
         const DDResultTable table = DDResultFromSolver(result.Tricks);

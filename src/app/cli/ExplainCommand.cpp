@@ -6,6 +6,7 @@
 // sequence as the rules' ace asks and notrump openings do. Where no definition speaks for the
 // last call, the built-in rules explain it.
 #include "app/cli/CliCommand.h"
+#include "app/cli/TerminalText.h"
 #include "bidding/Auction.h"
 #include "bidding/BidSelection.h"
 #include "bidding/BiddingData.h"
@@ -46,11 +47,16 @@ std::vector<CallCode> ReadAuction(const std::string& text, TSeat dealer) {
     Auction auction;
     ResetAuction(auction, dealer);
     for (std::string word; words >> word;) {
+        const std::string written = word;
         std::erase(word, '(');
         std::erase(word, ')');
-        const CallCode call = CallFromText(word);
-        if (call == NoCall) Fail("unreadable call \"" + word + "\"");
-        if (!LegalCalls(auction).Contains(call)) Fail("\"" + word + "\" is not a legal call here");
+        // An empty text reads as a pass elsewhere; here it is only a stray bracket.
+        const CallCode call = word.empty() ? NoCall : CallFromText(word);
+        if (call == NoCall) Fail("unreadable call \"" + Escaped(written) + "\"");
+        if (AuctionComplete(auction.Calls))
+            Fail("\"" + Escaped(written) + "\" comes after the auction has ended");
+        if (!LegalCalls(auction).Contains(call))
+            Fail("\"" + Escaped(written) + "\" is not a legal call here");
         AcceptPlainCall(auction, call);
         calls.push_back(call);
     }

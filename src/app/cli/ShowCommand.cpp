@@ -1,5 +1,6 @@
 // corvane-cli show FILE --board N: prints a board stored in a hand file, with its results.
 #include "app/cli/CliCommand.h"
+#include "app/cli/TerminalText.h"
 
 #include "bidding/CallText.h"
 #include "cards/Diagram.h"
@@ -9,6 +10,7 @@
 #include "table/BridgeHandFile.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -27,7 +29,7 @@ std::string Decimal(double value) {
 }
 
 void PrintResult(const HandRecord& r) {
-    std::cout << "  " << r.ResultSuffix << ": " << ContractText(r.Contract, r.Doubling);
+    std::cout << "  " << Escaped(r.ResultSuffix) << ": " << ContractText(r.Contract, r.Doubling);
     if (r.Contract != Pass) std::cout << " by " << SeatLetters[r.Declarer] << ", " << r.Tricks << " tricks";
     std::cout << ", score ";
     if (r.Score == NotPlayedScore) {
@@ -36,10 +38,11 @@ void PrintResult(const HandRecord& r) {
         std::cout << "NS " << r.Score;
     }
     std::cout << ", IMPs " << Decimal(r.ScoreIMP) << ", MPs " << Decimal(r.ScoreMP) << "\n";
-    std::cout << "    Players: N " << r.Players[North] << ", E " << r.Players[East] << ", S "
-              << r.Players[South] << ", W " << r.Players[West] << "\n";
-    if (!r.Calls.empty()) std::cout << "    Auction: " << JoinCommaList(r.Calls) << "\n";
-    for (const auto& note : r.Notes) std::cout << "    " << note << "\n";
+    std::cout << "    Players: N " << Escaped(r.Players[North]) << ", E "
+              << Escaped(r.Players[East]) << ", S " << Escaped(r.Players[South]) << ", W "
+              << Escaped(r.Players[West]) << "\n";
+    if (!r.Calls.empty()) std::cout << "    Auction: " << Escaped(JoinCommaList(r.Calls)) << "\n";
+    for (const auto& note : r.Notes) std::cout << "    " << Escaped(note) << "\n";
 }
 
 void Show(const ShowOptions& opts) {
@@ -50,9 +53,15 @@ void Show(const ShowOptions& opts) {
                   << " is not a hand file (.ini or .txt); convert it with corvane-cli convert\n";
         throw Failure();
     }
+    std::error_code ec;
+    if (!std::filesystem::exists(opts.file, ec)) {
+        // A missing hand file opens as an empty one; for a look that is a file that cannot be read.
+        std::cerr << "corvane-cli show: cannot read " << Escaped(opts.file) << ": no such file\n";
+        throw Failure();
+    }
     TBridgeINI hands(opts.file);
     if (!hands.OpenError().empty()) {
-        std::cerr << "corvane-cli show: " << hands.OpenError() << '\n';
+        std::cerr << "corvane-cli show: " << Escaped(hands.OpenError()) << '\n';
         throw Failure();
     }
     const int errors = hands.LoadBoard(opts.board);
@@ -61,16 +70,17 @@ void Show(const ShowOptions& opts) {
         throw Failure();
     }
     if (errors > 0) {
-        for (const auto& m : BoardErrorMessages(hands)) std::cerr << m << '\n';
+        for (const auto& m : BoardErrorMessages(hands)) std::cerr << MessageText(m) << '\n';
         throw Failure();
     }
     const HandRecord& r = hands.Record;
-    std::cout << "Board " << r.Values[tag::Board] << "   Dealer: " << SeatNames[r.Dealer]
+    std::cout << "Board " << Escaped(r.Values[tag::Board]) << "   Dealer: " << SeatNames[r.Dealer]
               << "   Vulnerable: " << VulnerabilityNames[r.Vul] << "\n\n"
               << DealDiagram(r.Holdings) << "\n"
               << "Deal: " << PbnDealString(r.Holdings, r.Dealer) << "\n";
     for (int t : {tag::Event, tag::Date, tag::Generator}) {
-        if (r.Values[t] != "?" && !r.Values[t].empty()) std::cout << PbnTags[t] << ": " << r.Values[t] << "\n";
+        if (r.Values[t] != "?" && !r.Values[t].empty())
+            std::cout << PbnTags[t] << ": " << Escaped(r.Values[t]) << "\n";
     }
     if (r.Optimum.Contract != Pass) {
         std::cout << "Par: " << CallText(r.Optimum.Contract) << " by " << SeatLetters[r.Optimum.Declarer]
@@ -81,7 +91,8 @@ void Show(const ShowOptions& opts) {
     for (const auto& section : sections) {
         const int resultErrors = hands.LoadResult(section);
         PrintResult(hands.Record);
-        for (int e = 0; e < resultErrors; ++e) std::cout << "    error: " << hands.ErrorList[e] << "\n";
+        for (int e = 0; e < resultErrors; ++e)
+            std::cout << "    error: " << Escaped(hands.ErrorList[e]) << "\n";
     }
 }
 

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzz build for a while on its seed corpus in fuzz/corpus/<target>
+# and fails on any finding (a crash, undefined behaviour, a leak, a time-out or running out of
+# memory) and on a target without a corpus. Inputs the run finds go to a scratch folder, never
+# into the repository.
+#   scripts/fuzz.sh [build folder, default build-fuzz] [seconds per target, default 30]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build-fuzz}"
+seconds="${2:-30}"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+targets=()
+for binary in "$build"/fuzz/fuzz_*; do
+  [ -x "$binary" ] && targets+=("$(basename "$binary")")
+done
+[ "${#targets[@]}" -gt 0 ] || { echo "no fuzz targets in $build/fuzz" >&2; exit 1; }
+
+failed=()
+for target in "${targets[@]}"; do
+  corpus="fuzz/corpus/$target"
+  if [ ! -d "$corpus" ] || [ -z "$(ls -A "$corpus")" ]; then
+    echo "$target: no seed corpus in $corpus" >&2
+    failed+=("$target")
+    continue
+  fi
+  mkdir -p "$scratch/$target" "$scratch/findings/$target"
+  log="$scratch/$target.log"
+  if ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+     "$build/fuzz/$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 \
+       -print_final_stats=1 -artifact_prefix="$scratch/findings/$target/" \
+       "$scratch/$target" "$corpus" >"$log" 2>&1; then
+    runs="$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}' || true)"
+    echo "$target: ${runs:-?} executions in ${seconds} s, no finding"
+  else
+    echo "$target: FINDING" >&2
+    tail -n 60 "$log" >&2
+    failed+=("$target")
+  fi
+done
+if [ "${#failed[@]}" -gt 0 ]; then
+  echo "fuzzing failed: ${failed[*]}" >&2
+  exit 1
+fi
