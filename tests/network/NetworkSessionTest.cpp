@@ -115,13 +115,13 @@ TEST_F(SessionFixture, HostileStartUpLines) {
         const char* line;
         const char* message;
     } cases[] = {
-        {"Board number 5. Dealer Nobody.", "board line cannot be read"},
+        {"Board number 5. Dealer Xavier.", "board line cannot be read"},
         {"Board number 6. Dealer South. N-S vulnerable.", "different boards"},
         {"South's cards : S A K Q. H -. D -. C -.", "3 cards where 13 were due"},
         {"South's cards : S A K Q J T 9 8. H 7 6 5 4 3 2. D -. C -.", "already elsewhere"},
     };
     for (const auto& c : cases) {
-        NetworkSession fresh{NorthSouthHere, {}};
+        NetworkSession fresh{NorthSouthHere, {"Ours", "Theirs", "Ours", "Theirs"}};
         session = fresh;
         LogIn();
         session.Receive(North, "Board number 5. Dealer South. N-S vulnerable.");
@@ -132,7 +132,7 @@ TEST_F(SessionFixture, HostileStartUpLines) {
         EXPECT_NE(error.find(c.message), std::string::npos) << c.line << " -> " << error;
         EXPECT_EQ(session.Phase(), NetworkPhase::Closed);
     }
-    NetworkSession fresh{NorthSouthHere, {}};
+    NetworkSession fresh{NorthSouthHere, {"Ours", "Theirs", "Ours", "Theirs"}};
     session = fresh;
     LogIn();
     EXPECT_NE(
@@ -146,7 +146,7 @@ TEST_F(SessionFixture, HostileStartUpLines) {
 
 TEST_F(SessionFixture, HostileAuctionLines) {
     for (const char* line : {"South bids", "South bids 9S", "\x01\x02\x03", "South bids 3Z"}) {
-        NetworkSession fresh{NorthSouthHere, {}};
+        NetworkSession fresh{NorthSouthHere, {"Ours", "Theirs", "Ours", "Theirs"}};
         session = fresh;
         LogIn();
         Deal();
@@ -154,16 +154,16 @@ TEST_F(SessionFixture, HostileAuctionLines) {
                   std::string::npos)
             << line;
     }
-    session = NetworkSession{NorthSouthHere, {}};
+    session = NetworkSession{NorthSouthHere, {"Ours", "Theirs", "Ours", "Theirs"}};
     LogIn();
     Deal();
     EXPECT_NE(ErrorOf(session.Receive(North, "South doubles")).find("not legal"),
               std::string::npos);
-    session = NetworkSession{NorthSouthHere, {}};
+    session = NetworkSession{NorthSouthHere, {"Ours", "Theirs", "Ours", "Theirs"}};
     LogIn();
     Deal();
     EXPECT_NE(ErrorOf(session.Receive(South, "South bids 1S")).find("own turn"), std::string::npos);
-    session = NetworkSession{NorthSouthHere, {}};
+    session = NetworkSession{NorthSouthHere, {"Ours", "Theirs", "Ours", "Theirs"}};
     LogIn();
     Deal();
     session.MakeCall(BidCode(1, Spades));
@@ -195,13 +195,13 @@ TEST_F(SessionFixture, PlayNeedsTheDummyAndTheRightSeat) {
     EXPECT_EQ(session.Declarer(), North);
     // A card of the wrong seat, then a card before the dummy's cards.
     NetworkSession copy = session;
-    EXPECT_NE(ErrorOf(copy.Receive(North, "West plays 2C")).find("when East was to play"),
+    EXPECT_NE(ErrorOf(copy.Receive(North, "West plays 8C")).find("when East was to play"),
               std::string::npos);
     copy = session;
     EXPECT_NE(ErrorOf(copy.Receive(North, "East plays AS")).find("cannot be played"),
               std::string::npos);
-    session.Receive(North, "East plays 2C");
-    const NetworkOutput lead = session.Receive(South, "East plays 2C");
+    session.Receive(North, "East plays 8C");
+    const NetworkOutput lead = session.Receive(South, "East plays 8C");
     EXPECT_EQ(Texts(lead, North), std::vector<std::string>{"North ready for dummy"});
     copy = session;
     EXPECT_NE(ErrorOf(copy.Receive(North, "South plays 7C")).find("before the dummy"),
