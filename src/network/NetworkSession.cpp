@@ -20,6 +20,8 @@ bool Holds(const std::array<Holding, 4>& holdings, CardCode card) {
     return (holdings[static_cast<std::size_t>(SuitOf(card))] & (card & FullSuit)) != 0;
 }
 
+constexpr std::size_t MaxHeldLines = 64;
+
 NetworkEvent Event(NetworkEventKind kind, TSeat seat = NoSeat, int number = 0,
                    std::string text = {}) {
     NetworkEvent event;
@@ -72,6 +74,49 @@ NetworkOutput NetworkSession::Connect() {
 NetworkOutput NetworkSession::Receive(TSeat seat, std::string_view line) {
     out_ = {};
     if (phase_ == NetworkPhase::Closed || seat > West || !IsLocal(seat)) return std::move(out_);
+    if (WaitsForOthers(seat) && line.size() <= MaxHostLineLength) {
+        // The host runs at most a step or two ahead of the slowest seat here.
+        if (held_[seat].size() >= MaxHeldLines) {
+            Fail("The host sent " + Name(seat) + " more lines than the play calls for.");
+        } else {
+            held_[seat].emplace_back(line);
+        }
+    } else {
+        Dispatch(seat, line);
+    }
+    ReleaseHeldLines();
+    return std::move(out_);
+}
+
+bool NetworkSession::WaitsForOthers(TSeat seat) const {
+    const SeatMask bit = SeatMaskBit(seat);
+    switch (phase_) {
+    case NetworkPhase::StartUp:
+        return (known_ & bit) != 0;
+    case NetworkPhase::Auction:
+        return (callSeen_ & bit) != 0;
+    case NetworkPhase::Play:
+        if (awaitingDummy_ != 0) return (awaitingDummy_ & bit) == 0;
+        return (cardSeen_ & bit) != 0;
+    default:
+        return false;
+    }
+}
+
+void NetworkSession::ReleaseHeldLines() {
+    for (bool released = true; released && phase_ != NetworkPhase::Closed;) {
+        released = false;
+        for (TSeat s = North; s <= West && phase_ != NetworkPhase::Closed; ++s) {
+            if (held_[s].empty() || WaitsForOthers(s)) continue;
+            const std::string line = std::move(held_[s].front());
+            held_[s].pop_front();
+            Dispatch(s, line);
+            released = true;
+        }
+    }
+}
+
+void NetworkSession::Dispatch(TSeat seat, std::string_view line) {
     if (line.size() > MaxHostLineLength) {
         Fail("The host sent " + Name(seat) + " a line longer than " +
              std::to_string(MaxHostLineLength) + " characters; the session is closed.");
@@ -97,7 +142,6 @@ NetworkOutput NetworkSession::Receive(TSeat seat, std::string_view line) {
             break;
         }
     }
-    return std::move(out_);
 }
 
 NetworkOutput NetworkSession::HostSilent(int seconds) {
@@ -265,6 +309,7 @@ NetworkOutput NetworkSession::MakeCall(CallCode call, std::string_view alert) {
     pendingCall_ = call;
     pendingAlert_ = std::string(alert.substr(0, MaxAlertLength));
     EnterCallWhenSeen();
+    ReleaseHeldLines();
     return std::move(out_);
 }
 
@@ -387,6 +432,7 @@ NetworkOutput NetworkSession::PlayCard(CardCode card) {
     pendingCard_ = card;
     cardSeen_ |= SeatMaskBit(controller);
     EnterCardWhenSeen();
+    ReleaseHeldLines();
     return std::move(out_);
 }
 

@@ -18,6 +18,7 @@
 #include "network/ProtocolLines.h"
 
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,11 @@ class NetworkSession {
     void Fail(std::string message);
     void ClearBoard();
 
+    // A seat that has done its part of the step in hand (heard the call, the card, its cards)
+    // holds the host's next lines until the other seats here have caught up.
+    bool WaitsForOthers(TSeat seat) const;
+    void Dispatch(TSeat seat, std::string_view line);
+    void ReleaseHeldLines();
     void ReceiveLogIn(TSeat seat, std::string_view line);
     void ReceiveStartUp(TSeat seat, std::string_view line);
     void ReceiveCall(TSeat seat, std::string_view line);
@@ -128,6 +134,7 @@ class NetworkSession {
     SeatMask localMask_ = 0;
     NetworkPhase phase_ = NetworkPhase::LoggingIn;
     NetworkOutput out_;
+    std::array<std::deque<std::string>, 4> held_;
 
     std::array<int, 4> logInStep_{};  // 0 log-in sent, 1 asked for the teams, 2 ready to start
     SeatMask ended_ = 0;              // seats told "End of session"
