@@ -24,6 +24,8 @@ public:
     // North-South and East-West exchange their convention cards. A bidder that reads no cards
     // has nothing to exchange.
     virtual void SwapConventionCards() {}
+    // The closed room is bid: every seat is the computer's.
+    virtual void SetClosedRoom(bool /*closedRoom*/) {}
 };
 
 }  // namespace corvane

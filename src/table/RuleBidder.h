@@ -23,6 +23,7 @@ public:
     std::string AcceptCall(const TableAuction& auction, TSeat seat, CallCode call) override;
     // The cards change sides with their file names, and the definition databases with them.
     void SwapConventionCards() override;
+    void SetClosedRoom(bool closedRoom) override { context_.ClosedRoom = closedRoom; }
 
     // Hint, test pad and explain for the person's seat.
     CallMeaning Hint() { return HintCall(context_); }

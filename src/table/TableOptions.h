@@ -18,6 +18,9 @@ struct TableOptions {
     int ClearTableTime = 30;    // tenths of a second
     bool DDPlayOpenRoom = false;
     bool DDPlayClosedRoom = true;
+    // At IMPs and matchpoints the computer replays a board without another result in the closed
+    // room; a headless run that wants one room only turns this off.
+    bool PlayClosedRoom = true;
     int PlayLevel = 5;
     bool SimBid = false;
     int SuitOrder = 0;
