@@ -2,7 +2,9 @@
 // made, explain a call.
 #pragma once
 
+#include "bidding/BidderContext.h"
 #include "cards/Hands.h"
+#include "table/BidSimulation.h"
 #include "table/TableAuction.h"
 
 #include <string>
@@ -26,6 +28,15 @@ public:
     virtual void SwapConventionCards() {}
     // The closed room is bid: every seat is the computer's.
     virtual void SetClosedRoom(bool /*closedRoom*/) {}
+    // The bidder's state once it has followed the table's auction: what every player showed and
+    // the sides' cards, for the opening lead and the play block. None from a bidder that keeps
+    // no such state.
+    virtual const BidderContext* AuctionState(const TableHands& /*hands*/,
+                                              const TableAuction& /*auction*/) {
+        return nullptr;
+    }
+    // How a call is simulated when ChooseCall is asked to simulate.
+    virtual void SetSimulation(const SimulationSettings& /*settings*/) {}
 };
 
 }  // namespace corvane

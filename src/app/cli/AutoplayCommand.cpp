@@ -32,6 +32,7 @@ struct AutoplayOptions {
     std::string play = "dd";  // the computer's card play: "sd" its own, "dd" double dummy
     bool teams = false;       // an open and a closed room per board, compared
     std::string scoring = "imp";
+    int simBid = 0;           // seconds a simulated call may take; 0: calls are not simulated
     BiddingOptions bidding;
 };
 
@@ -55,6 +56,13 @@ public:
     std::string DescribeLastCall(TSeat seat) const override { return fallback_.DescribeLastCall(seat); }
     void SwapConventionCards() override { fallback_.SwapConventionCards(); }
     void SetClosedRoom(bool closedRoom) override { fallback_.SetClosedRoom(closedRoom); }
+    const BidderContext* AuctionState(const TableHands& hands,
+                                      const TableAuction& auction) override {
+        return fallback_.AuctionState(hands, auction);
+    }
+    void SetSimulation(const SimulationSettings& settings) override {
+        fallback_.SetSimulation(settings);
+    }
 
 private:
     Bidder& fallback_;
@@ -141,6 +149,8 @@ int RunAutoplay(const AutoplayOptions& opts) {
     options.DDPlayClosedRoom = opts.play == "dd";
     options.PlayClosedRoom = opts.teams;
     options.Scoring = opts.scoring == "mp" ? MatchpointScoring : ImpScoring;
+    options.SimBid = opts.simBid > 0;
+    options.SimBidTime = opts.simBid;
     TableController table(view, bidder, solver, shelf, dealing, options);
     tablePointer = &table;
 
@@ -204,6 +214,9 @@ const CommandRegistration registration{[](CLI::App& program) {
                   "Play each board in both rooms of a team match and compare the two results");
     cmd->add_option("--scoring", opts->scoring, "Scoring of --teams: imp or mp")
         ->check(CLI::IsMember({"imp", "mp"}));
+    cmd->add_option("--simbid", opts->simBid,
+                    "Simulate close calls, taking up to this many seconds (0: never)")
+        ->check(CLI::Range(0, 30));
     opts->bidding.AddTo(*cmd);
     cmd->callback([opts] {
         if (opts->seed && *opts->seed == 0) {
