@@ -26,6 +26,8 @@ public:
     // North-South and East-West exchange their convention cards. A bidder that reads no cards
     // has nothing to exchange.
     virtual void SwapConventionCards() {}
+    // The closed room is bid: every seat is the computer's.
+    virtual void SetClosedRoom(bool /*closedRoom*/) {}
     // The bidder's state once it has followed the table's auction: what every player showed and
     // the sides' cards, for the opening lead and the play block. None from a bidder that keeps
     // no such state.

@@ -208,6 +208,13 @@ void BridgeHandFile::StoreResult(int number, const HandResultRecord& result) {
     outcome.Score = result.Score;
     outcome.Play = TricksFromPlay(result.Play, outcome.Declarer, result.Contract);
     if (std::string error = file_.RecordResult(outcome); !error.empty()) pendingError_ = std::move(error);
+    // A room the computer played names its own players; the next flush writes them.
+    const std::string section = ResultSectionName(number, result.Player);
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        const std::string& name = result.Players[static_cast<size_t>(seat)];
+        if (!name.empty() && file_.SectionExists(section))
+            file_.WriteString(section, PbnTags[PlayerTags[seat]], name);
+    }
 }
 
 std::vector<HandResultRecord> BridgeHandFile::Results(int number) const {
@@ -229,6 +236,10 @@ std::vector<HandResultRecord> BridgeHandFile::Results(int number) const {
         out.ScoreMP = r.ScoreMP;
         out.Auction = r.Calls;
         out.Play = PlayOrder(r.Play, r.Declarer);
+        for (int seat = 0; seat < SeatCount; ++seat) {
+            const std::string& name = r.Values[PlayerTags[seat]];
+            if (name != "?") out.Players[static_cast<size_t>(seat)] = name;
+        }
         results.push_back(std::move(out));
     }
     return results;

@@ -5,6 +5,7 @@
 #include "bidding/Call.h"
 #include "cards/Dealer.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct HandResultRecord {
     double ScoreMP = 0;   // matchpoint fraction
     std::vector<std::string> Auction;
     std::vector<std::string> Play;  // "TS" per card, in play order
+    // The players by seat; empty names leave the board's players in place.
+    std::array<std::string, 4> Players;
 };
 
 // What dealing a new board needs beyond its number.

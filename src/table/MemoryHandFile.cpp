@@ -1,6 +1,8 @@
 #include "table/MemoryHandFile.h"
 
 #include "files/DealFile.h"
+#include "scoring/BoardComparison.h"
+#include "scoring/ScoringMode.h"
 
 #include <algorithm>
 
@@ -95,6 +97,18 @@ void MemoryHandFile::StoreResult(int number, const HandResultRecord& result) {
     if (r->Finished) return;
     r->Record = result;
     r->Finished = true;
+    CompareResults(number);
+}
+
+void MemoryHandFile::CompareResults(int number) {
+    auto& list = results_[number];
+    std::vector<int> scores;
+    for (const auto& r : list) scores.push_back(r.Finished ? r.Record.Score : NotPlayedScore);
+    const auto compared = CompareBoardResults(scores);
+    for (std::size_t i = 0; i < compared.size(); ++i) {
+        list[i].Record.ScoreIMP = compared[i].Imps;
+        list[i].Record.ScoreMP = compared[i].Matchpoints;
+    }
 }
 
 std::vector<HandResultRecord> MemoryHandFile::Results(int number) const {

@@ -43,6 +43,8 @@ private:
         bool Finished = false;
     };
     StoredResult* Find(int number, const std::string& player);
+    // Every result of the board gets its IMPs and matchpoints against the others, as on disk.
+    void CompareResults(int number);
     const StoredResult* Find(int number, const std::string& player) const;
 
     std::string name_;

@@ -72,6 +72,7 @@ std::array<std::string, 4> TableController::PlayerNames() const {
 }
 
 std::string TableController::SeatPlayerName(TSeat seat) const {
+    if (!state_.OpenRoom) return std::string("Closed - ") + SeatLetters[seat];
     if (hands_[seat].PlayedHere) return options_.PlayerName;
     return std::string("Corvane ") + SeatLetters[seat];
 }
@@ -190,6 +191,7 @@ void TableController::StartNewHand() {
     }
     view_.SetCaption(Caption::SouthHcp, "South HCP: " + std::to_string(southPoints));
     view_.EnableCommand(Command::ClosedRoom, file->ResultCount(state_.HandNumber) > 1);
+    EnableClosedRoomTab();
     state_.PlayedBefore = file->PlayedBefore(state_.HandNumber, options_.PlayerName);
     if (state_.PlayedBefore == NotPlayedBefore) {
         file->StartResult(state_.HandNumber, options_.PlayerName);
@@ -412,10 +414,7 @@ std::vector<std::string> TableController::AuctionTexts() const {
 
 void TableController::AfterBidding() {
     TakeContractFromAuction();
-    view_.SetCaption(Caption::ContractText, "Contract " + ContractDisplayText(auction_.Record()) +
-                                                (IsBid(state_.Contract)
-                                                     ? " by " + std::string(SeatNames[state_.Declarer])
-                                                     : std::string()));
+    view_.SetCaption(Caption::ContractText, ContractCaption());
     view_.ShowPanel(Panel::Contract, true);
     view_.ShowPanel(Panel::BiddingBox, false);
     view_.EnableCommand(Command::RebidHand, true);
@@ -449,9 +448,16 @@ void TableController::AfterBidding() {
     view_.ShowPanel(Panel::EndOfBidding, true);
 }
 
+std::string TableController::ContractCaption() const {
+    return (state_.OpenRoom ? "Contract " : "Closed Room ") +
+           ContractDisplayText(auction_.Record()) +
+           (IsBid(state_.Contract) ? " by " + std::string(SeatNames[state_.Declarer])
+                                   : std::string());
+}
+
 void TableController::StoreAuctionInFile() {
     if (TableHandFile* file = File()) {
-        file->StoreAuction(state_.HandNumber, options_.PlayerName, AuctionTexts());
+        file->StoreAuction(state_.HandNumber, ResultName(), AuctionTexts());
     }
 }
 
@@ -459,6 +465,7 @@ void TableController::StartButtonClick() {
     if (state_.Phase != PhaseBiddingOver) return;
     if (options_.Scoring == RubberScoring && !IsBid(state_.Contract) && !state_.MatchPlay) return;
     StoreAuctionInFile();
+    RecapClick(RecapJustBid);
     view_.ShowPanel(Panel::AuctionRecap, true);
     StartPlay();
 }

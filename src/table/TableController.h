@@ -36,6 +36,17 @@ inline constexpr const char* SupportMailAddress = "support@corvane.example";
 using ScorePadRows = std::vector<std::array<std::string, 2>>;
 inline constexpr int OpenRoomPadRows = 9;
 
+// The auction shown in the recap grid: the one just bid, or a stored result's.
+inline constexpr int RecapJustBid = 1;
+inline constexpr int RecapOpenRoom = 2;
+inline constexpr int RecapClosedRoom = 3;
+inline constexpr int RecapRows = 14;
+struct AuctionRecap {
+    int Kind = 0;
+    TSeat Dealer = North;
+    std::vector<CallCode> Calls;
+};
+
 class TableController {
 public:
     TableController(TableView& view, Bidder& bidder, SolverLibrary& solver, HandFileShelf& files,
@@ -61,6 +72,11 @@ public:
     std::array<std::string, 4> PlayerNames() const;
     // The open room's part of the score pad for the hand just scored.
     ScorePadRows OpenRoomScorePad() const;
+    // The IMP or matchpoint pad as last filled, with the closed room's rows once it was played.
+    const ScorePadRows& ScorePad() const { return scorePad_; }
+    const AuctionRecap& Recap() const { return recap_; }
+    // IMPs (matchpoints with matchpoint scoring) of the person's compared results so far.
+    double RunningTotal() const { return runningTotal_; }
 
     // Options changed outside the table (the Preferences form writes them, then calls this).
     void SetOptions(const TableOptions& options) { options_ = options; }
@@ -89,6 +105,14 @@ public:
     void CleanTimerTimer();
     void EndOfHand();
     void FinishHand();
+
+    // Team play: the computer replays the board in the closed room with the convention cards
+    // exchanged, and the pad compares the two rooms.
+    void MaybePlayClosedRoom();
+    void FillinScorePad();
+    void OtherScorePads();
+    // The recap grid: RecapJustBid, RecapOpenRoom or RecapClosedRoom (the two tabs).
+    void RecapClick(int kind);
 
     // Claims: the computer plays the rest of the current trick; or all the remaining cards at
     // once, with double-dummy play ("&Fast Claim") or with the options as they are set.
@@ -193,6 +217,14 @@ private:
     void StoreAuctionInFile();
     std::vector<std::string> AuctionTexts() const;
 
+    // Team-play helpers.
+    bool ClosedRoomWanted() const;
+    std::string ResultName() const;  // the person's name, or the closed room's
+    std::string ContractCaption() const;
+    void AddToRunningTotal();
+    void ClosedRoomScorePad();
+    void EnableClosedRoomTab();
+
     // Nested long steps (a computer turn inside the play loop) show one busy period.
     void Busy(bool busy);
 
@@ -236,6 +268,10 @@ private:
     std::optional<DealHoldings> ddDeal_;
     ParResult par_;
     std::chrono::steady_clock::time_point playStart_{};
+    ScorePadRows scorePad_;
+    AuctionRecap recap_;
+    int openRoomScore_ = 0;
+    double runningTotal_ = 0;
 };
 
 }  // namespace corvane

@@ -19,6 +19,9 @@ struct TableOptions {
     int ClearTableTime = 30;    // tenths of a second
     bool DDPlayOpenRoom = false;
     bool DDPlayClosedRoom = true;
+    // At IMPs and matchpoints the computer replays a board without another result in the closed
+    // room; a headless run that wants one room only turns this off.
+    bool PlayClosedRoom = true;
     int PlayLevel = 5;
     bool SimBid = false;
     int SimBidTime = 8;  // seconds a simulated call may take

@@ -270,7 +270,10 @@ void TableController::EndOfHand() {
 
     // The record keeps the cards played before the hands are dealt out again.
     HandResultRecord result;
-    result.Player = options_.PlayerName;
+    result.Player = ResultName();
+    if (!state_.OpenRoom) {
+        for (TSeat s = North; s <= West; ++s) result.Players[s] = SeatPlayerName(s);
+    }
     result.Contract = state_.Contract;
     result.Doubled = state_.Doubled;
     result.Declarer = state_.Declarer;
@@ -282,20 +285,28 @@ void TableController::EndOfHand() {
     RestoreDealtCards();
     RefreshSeatFlags();
     if (state_.OpenRoom) CleanTable();
-    if (TableHandFile* file = File(); file != nullptr && state_.PlayedBefore != FinishedBefore) {
+    // The open room keeps the status it started with (a replay stores nothing); the closed room
+    // stores unless the file already holds its finished result.
+    TableHandFile* file = File();
+    const bool store =
+        file != nullptr &&
+        (state_.OpenRoom ? state_.PlayedBefore != FinishedBefore
+                         : file->PlayedBefore(state_.HandNumber, result.Player) != FinishedBefore);
+    if (store) {
         file->StoreResult(state_.HandNumber, result);
+        AddToRunningTotal();
         if (std::string error; !file->Flush(error)) view_.ShowMessage(error, MessageButtons::Ok);
     }
     state_.AllHandsShown = true;
     shownByButton_.reset();
     for (TSeat s = North; s <= West; ++s) view_.RedrawHand(s);
-    view_.ShowPanel(options_.Scoring == RubberScoring ? Panel::RubberPad : Panel::ScorePad, true);
+    FillinScorePad();
 
     if (state_.OpenRoom) {
         state_.Contract = state_.OpenRoomContract;
         state_.Declarer = state_.OpenRoomDeclarer;
         state_.Doubled = state_.OpenRoomDoubled;
-        const TableHandFile* file = File();
+        MaybePlayClosedRoom();
         view_.EnableCommand(Command::ClosedRoom,
                             file != nullptr && file->ResultCount(state_.HandNumber) > 1);
         for (Command c : {Command::OpenRoom, Command::Rebid, Command::Replay, Command::RebidHand,

@@ -1,8 +1,11 @@
-// The score pad shown after an IMP or matchpoint hand at the person's table.
+// The score pad shown after a hand: the rubber pad, or at IMPs and matchpoints the pad that
+// compares the person's result with the board's other tables and the closed room.
 #include "table/TableController.h"
 
 #include "bidding/CallText.h"
+#include "files/HandFileKeys.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace corvane {
@@ -15,7 +18,57 @@ std::string TwoDecimals(double value) {
     return text;
 }
 
+std::string PadUnit(ScoringMode mode) {
+    return mode == MatchpointScoring ? " MPs" : " IMPs";
+}
+
 } // namespace
+
+void TableController::FillinScorePad() {
+    if (options_.Scoring == RubberScoring) {
+        view_.ShowPanel(Panel::RubberPad, true);
+        return;
+    }
+    // In a match the other players' results in the file are the pad's other tables; the match
+    // score pad itself opens from "&Match Results".
+    OtherScorePads();
+    view_.ShowPanel(Panel::ScorePad, true);
+}
+
+void TableController::OtherScorePads() {
+    if (state_.OpenRoom) {
+        scorePad_ = OpenRoomScorePad();
+        openRoomScore_ = state_.HandScore;
+    } else {
+        ClosedRoomScorePad();
+    }
+}
+
+// The closed room's rows below the open room's, from the person's side: his team sat North-South
+// in the open room and East-West here.
+void TableController::ClosedRoomScorePad() {
+    scorePad_.resize(OpenRoomPadRows);
+    const std::string unit = PadUnit(options_.Scoring);
+    const std::string declarer =
+        state_.Declarer < SeatCount ? std::string(SeatNames[state_.Declarer]) : std::string();
+    scorePad_[3] = {"Closed Room", ""};
+    scorePad_[4] = {"   " + scores_.HandResultText(declarer, state_.Contract, state_.Doubled),
+                    std::to_string(-state_.HandScore)};
+    scorePad_[5] = {"Your team's Net Score", std::to_string(openRoomScore_ - state_.HandScore)};
+    scorePad_[6] = {"   ", ""};
+    const TableHandFile* file = files_.Current();
+    const std::vector<HandResultRecord> results =
+        file != nullptr ? file->Results(state_.HandNumber) : std::vector<HandResultRecord>{};
+    const auto closed = std::find_if(results.begin(), results.end(), [](const HandResultRecord& r) {
+        return r.Player == ClosedRoomSuffix;
+    });
+    double won = 0;
+    if (closed != results.end()) {
+        won = options_.Scoring == MatchpointScoring ? 1 - closed->ScoreMP : -closed->ScoreIMP;
+    }
+    scorePad_[7] = {unit + " won this hand", TwoDecimals(won)};
+    scorePad_[8] = {" Total" + unit + " won", TwoDecimals(runningTotal_)};
+}
 
 ScorePadRows TableController::OpenRoomScorePad() const {
     ScorePadRows rows(OpenRoomPadRows);
@@ -46,7 +99,7 @@ ScorePadRows TableController::OpenRoomScorePad() const {
         return rows;
     }
     const bool matchpoints = options_.Scoring == MatchpointScoring;
-    rows[7][0] = std::string(matchpoints ? " MPs" : " IMPs") + " won this hand";
+    rows[7][0] = PadUnit(options_.Scoring) + " won this hand";
     rows[7][1] = TwoDecimals(matchpoints ? own->ScoreMP : own->ScoreIMP);
     return rows;
 }

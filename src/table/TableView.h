@@ -47,6 +47,7 @@ enum class Command {
     StartPlay,     // the end-of-bidding panel's start button
     ClosedRoom,    // the end-of-scoring panel's "&Closed Rm"
     OpenRoom,
+    ClosedRoomTab, // the "Closed Room" tab of the auction recap
     Rebid,         // the end-of-scoring panel's "Re&bid"
     Replay,        // the end-of-scoring panel's "Re&play"
     ReviewMenu,
@@ -69,6 +70,8 @@ enum class Caption {
     SouthHcp,
     ParText,
     AuctionMessage,  // the line under the auction grid
+    OpenRoomTab,     // "Open Room", indented by two spaces while pressed
+    ClosedRoomTab,   // "Closed Room", the same
 };
 
 // Forms and dialogs that belong to other parts of the program. The controller asks for them;
@@ -126,6 +129,8 @@ public:
     virtual void StartTimer(TableTimer timer, int milliseconds) = 0;
     virtual void StopTimer(TableTimer timer) = 0;
     virtual FormResult OpenForm(Form form, std::int32_t argument) = 0;
+    // The auction recap changed; the view reads it from the controller.
+    virtual void RecapChanged() {}
     // The double-dummy table and par were computed; the view reads them from the controller.
     virtual void ShowDDResults() = 0;
     // An internal check failed after its message: the program must end now.

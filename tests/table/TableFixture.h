@@ -20,7 +20,9 @@ public:
     std::deque<CallCode> Script;
     int Accepted = 0;
 
-    void StartAuction(const TableHands&, const TableAuction&) override { Script = Original; }
+    void StartAuction(const TableHands&, const TableAuction&) override {
+        Script = Closed ? ClosedOriginal : Original;
+    }
     CallCode ChooseCall(const TableHands&, const TableAuction&, TSeat, bool) override {
         if (Script.empty()) return Pass;
         const CallCode c = Script.front();
@@ -47,12 +49,18 @@ public:
     ShownRecords Shown;
     BidderContext Known;
     std::string DescribeLastCall(TSeat seat) const override { return std::string("call by ") + SeatLetters[seat]; }
+    void SetClosedRoom(bool closed) override { Closed = closed; }
     std::deque<CallCode> Original;  // replayed from the start of every auction
+    std::deque<CallCode> ClosedOriginal;  // the same in the closed room
+    bool Closed = false;
     int Swaps = 0;
 };
 
 class TableTest : public ::testing::Test {
 protected:
+    // The table tests follow the person's room alone; the closed-room tests turn it on.
+    TableTest() { options.PlayClosedRoom = false; }
+
     FakeTableView view;
     ScriptedBidder bidder;
     FakeSolverLibrary solver;

@@ -1,6 +1,8 @@
 // The open room's score pad after an IMP hand.
 #include "TableFixture.h"
 
+#include "scoring/BoardComparison.h"
+
 namespace corvane::testing {
 namespace {
 
@@ -23,12 +25,13 @@ TEST_F(TableTest, TheScorePadShowsTheResultAndHowManyTablesPlayedTheBoard) {
     other.Contract = BidCode(4, Hearts);
     other.Declarer = South;
     other.Tricks = 10;
+    other.Score = 420;
     files.NewHands().StoreResult(S().HandNumber, other);
     pad = table->OpenRoomScorePad();
     EXPECT_EQ(pad[8][0], " Number of Tables");
     EXPECT_EQ(pad[8][1], "2");
     EXPECT_EQ(pad[7][0], " IMPs won this hand");
-    EXPECT_EQ(pad[7][1], "0.00"); // the memory file does not compare results
+    EXPECT_EQ(pad[7][1], std::to_string(ImpsForDifference(S().HandScore - 420)) + ".00");
 
     // Replayed, the pad recalls the first result with its own score.
     const int firstScore = S().HandScore;

@@ -483,6 +483,60 @@ private Q_SLOTS:
         QCOMPARE(table.Auction().Calls()[1].Code, BidCode(1, NoTrump));
     }
 
+    void ShowsBothRoomsOnThePadAndTheirAuctionsOnTheTabs() {
+        ChoosePlayer(QStringLiteral("Dora"));
+        desk_->WaitForSteps();
+        WhenModal<TDlgNewSeed>([](TDlgNewSeed* dialog) {
+            QTest::keyClicks(dialog->Entry(), QStringLiteral("12345"));
+            dialog->accept();
+        });
+        desk_->Action(QStringLiteral("SpecifySeed"))->trigger();
+        desk_->WaitForSteps();
+        const TableController& table = desk_->Controller();
+        QCOMPARE(table.Board().Dealer, East);
+        QVERIFY(!desk_->Button(QStringLiteral("ClosedRoomTab"))->isEnabled());
+        Type(QStringLiteral("1N"));
+        QTest::mouseClick(desk_->Button(QStringLiteral("StartButton")), Qt::LeftButton);
+        WaitUntilSettled();
+        QTest::mouseClick(desk_->Button(QStringLiteral("FastClaim")), Qt::LeftButton);
+        WaitUntilSettled();
+        QCOMPARE(table.State().Phase, PhaseHandOver);
+        QVERIFY(table.State().OpenRoom);
+
+        // The pad: the open room, then the closed room the computer passed out.
+        MarkupGrid* pad = desk_->ScorePadWidget();
+        QVERIFY(pad->isVisible());
+        QCOMPARE(pad->CellMarkup(0, 0), QStringLiteral("Open Room"));
+        QCOMPARE(pad->CellMarkup(3, 0), QStringLiteral("Closed Room"));
+        QCOMPARE(pad->CellMarkup(4, 1), QStringLiteral("0"));
+        QCOMPARE(pad->CellMarkup(5, 0), QStringLiteral("Your team's Net Score"));
+        QCOMPARE(pad->CellMarkup(5, 1), QString::number(table.State().HandScore));
+        QCOMPARE(pad->CellMarkup(7, 0), QStringLiteral(" IMPs won this hand"));
+        QCOMPARE(pad->CellMarkup(8, 0), QStringLiteral(" Total IMPs won"));
+
+        // The tabs: the open room's auction is up; the closed room's shows its four passes.
+        QPushButton* openTab = desk_->Button(QStringLiteral("OpenRoomTab"));
+        QPushButton* closedTab = desk_->Button(QStringLiteral("ClosedRoomTab"));
+        QCOMPARE(openTab->text(), QStringLiteral("  Open Room"));
+        QCOMPARE(closedTab->text(), QStringLiteral("Closed Room"));
+        QVERIFY(closedTab->isEnabled());
+        MarkupGrid* grid = desk_->AuctionGridWidget();
+        QCOMPARE(grid->CellMarkup(0, 3), QStringLiteral("1~N"));
+        QTest::mouseClick(closedTab, Qt::LeftButton);
+        WaitUntilSettled();
+        QCOMPARE(closedTab->text(), QStringLiteral("  Closed Room"));
+        QCOMPARE(openTab->text(), QStringLiteral("Open Room"));
+        QCOMPARE(grid->CellMarkup(0, 3), QStringLiteral("Pass"));
+        QCOMPARE(grid->CellMarkup(1, 1), QStringLiteral("Pass"));
+        QTest::mouseClick(openTab, Qt::LeftButton);
+        WaitUntilSettled();
+        QCOMPARE(grid->CellMarkup(0, 3), QStringLiteral("1~N"));
+
+        // The closed room is in the file under its own name.
+        TBridgeINI disk(NewHandsPath());
+        QCOMPARE(disk.BoardStatus(1, "Closed Room"), Played);
+    }
+
     void TheWindowKeepsPaintingWhileAStepRuns() {
         std::atomic<bool> release{false};
         QVERIFY(desk_->RunStep([&release] {

@@ -1,10 +1,12 @@
 // corvane-cli autoplay: the computer plays every seat of N new boards through the table and
-// stores them in a hand file, one line per board.
+// stores them in a hand file, one line per board. With --teams it plays each board in both rooms
+// of a team match and prints the two results and the IMPs or matchpoints won.
 #include "app/cli/BiddingOptions.h"
 #include "app/cli/CliCommand.h"
 #include "app/cli/TerminalTableView.h"
 
 #include "bidding/CallText.h"
+#include "files/HandFileKeys.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "table/BridgeHandFile.h"
@@ -16,6 +18,7 @@
 #include <iomanip>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 namespace corvane::cli {
 namespace {
@@ -27,6 +30,8 @@ struct AutoplayOptions {
     std::string contract;  // every board bid to this contract by the declarer, for play tests
     std::string declarer = "S";
     std::string play = "dd";  // the computer's card play: "sd" its own, "dd" double dummy
+    bool teams = false;       // an open and a closed room per board, compared
+    std::string scoring = "imp";
     int simBid = 0;           // seconds a simulated call may take; 0: calls are not simulated
     BiddingOptions bidding;
 };
@@ -49,6 +54,8 @@ public:
         return fallback_.AcceptCall(auction, seat, call);
     }
     std::string DescribeLastCall(TSeat seat) const override { return fallback_.DescribeLastCall(seat); }
+    void SwapConventionCards() override { fallback_.SwapConventionCards(); }
+    void SetClosedRoom(bool closedRoom) override { fallback_.SetClosedRoom(closedRoom); }
     const BidderContext* AuctionState(const TableHands& hands,
                                       const TableAuction& auction) override {
         return fallback_.AuctionState(hands, auction);
@@ -62,6 +69,42 @@ private:
     CallCode contract_;
     TSeat declarer_;
 };
+
+std::string RoomText(const HandResultRecord* result) {
+    std::ostringstream line;
+    if (result == nullptr) {
+        line << std::setw(5) << "-"
+             << "  -   -  " << std::setw(6) << "-";
+        return line.str();
+    }
+    const bool played = IsBid(result->Contract);
+    line << std::setw(5) << ContractText(result->Contract, result->Doubled) << "  "
+         << (played ? SeatLetters[result->Declarer] : '-') << "  " << std::setw(2)
+         << (played ? result->Tricks : 0) << "  " << std::setw(6) << result->Score;
+    return line.str();
+}
+
+const HandResultRecord* FindResult(const std::vector<HandResultRecord>& results,
+                                   std::string_view name) {
+    for (const auto& r : results) {
+        if (r.Player == name) return &r;
+    }
+    return nullptr;
+}
+
+// Board, then per room contract, declarer, tricks and North-South's score, then what the open
+// room's team (North-South there, East-West in the closed room) won on the board.
+void PrintTeamBoard(int number, const TableHandFile& file, const std::string& player,
+                    bool matchpoints) {
+    const std::vector<HandResultRecord> results = file.Results(number);
+    const HandResultRecord* open = FindResult(results, player);
+    const HandResultRecord* closed = FindResult(results, ClosedRoomSuffix);
+    const double won = open == nullptr ? 0 : (matchpoints ? open->ScoreMP : open->ScoreIMP);
+    std::cout << "Board " << std::setw(4) << number << "  Open " << RoomText(open) << "  Closed "
+              << RoomText(closed) << "  " << (matchpoints ? "MPs " : "IMPs ") << std::showpos
+              << std::fixed << std::setprecision(2) << std::setw(7) << won << std::noshowpos
+              << '\n';
+}
 
 int RunAutoplay(const AutoplayOptions& opts) {
     const CallCode contract = opts.contract.empty() ? Pass : CallFromText(opts.contract);
@@ -103,6 +146,9 @@ int RunAutoplay(const AutoplayOptions& opts) {
     options.HandsPlayed = 0;
     options.HandsSeen = SeatBit(North) | SeatBit(East) | SeatBit(South) | SeatBit(West);
     options.DDPlayOpenRoom = opts.play == "dd";
+    options.DDPlayClosedRoom = opts.play == "dd";
+    options.PlayClosedRoom = opts.teams;
+    options.Scoring = opts.scoring == "mp" ? MatchpointScoring : ImpScoring;
     options.SimBid = opts.simBid > 0;
     options.SimBidTime = opts.simBid;
     TableController table(view, bidder, solver, shelf, dealing, options);
@@ -129,11 +175,20 @@ int RunAutoplay(const AutoplayOptions& opts) {
             std::cerr << "corvane-cli: board " << n << " did not finish\n";
             throw Failure();
         }
+        if (opts.teams) {
+            PrintTeamBoard(n, file, options.PlayerName, options.Scoring == MatchpointScoring);
+            continue;
+        }
         const bool played = IsBid(s.Contract);
         std::cout << "Board " << std::setw(4) << n << "  " << std::setw(5)
                   << ContractText(s.Contract, s.Doubled) << "  "
                   << (played ? SeatLetters[s.Declarer] : '-') << "  " << std::setw(2)
                   << (played ? s.DeclarerTricks : 0) << "  " << std::setw(6) << s.HandScore << '\n';
+    }
+    if (opts.teams) {
+        std::cout << "Total " << (options.Scoring == MatchpointScoring ? "MPs " : "IMPs ")
+                  << std::showpos << std::fixed << std::setprecision(2) << table.RunningTotal()
+                  << std::noshowpos << " over " << opts.boards << " boards\n";
     }
     std::string error;
     if (!file.Flush(error)) {
@@ -155,6 +210,10 @@ const CommandRegistration registration{[](CLI::App& program) {
     cmd->add_option("--declarer", opts->declarer, "Declarer of --contract: N, E, S or W");
     cmd->add_option("--play", opts->play, "Card play: sd (the library's own) or dd (double dummy)")
         ->check(CLI::IsMember({"sd", "dd"}));
+    cmd->add_flag("--teams", opts->teams,
+                  "Play each board in both rooms of a team match and compare the two results");
+    cmd->add_option("--scoring", opts->scoring, "Scoring of --teams: imp or mp")
+        ->check(CLI::IsMember({"imp", "mp"}));
     cmd->add_option("--simbid", opts->simBid,
                     "Simulate close calls, taking up to this many seconds (0: never)")
         ->check(CLI::Range(0, 30));

@@ -264,6 +264,25 @@ void TDeskTop::BuildSidePanel() {
     label(Caption::TricksWon, QStringLiteral("TricksWon"));
     label(Caption::SouthHcp, QStringLiteral("SouthHcp"));
 
+    // The recap's tabs: the auction of the person's result or of the closed room's.
+    {
+        auto* tabs = new QHBoxLayout;
+        tabs->setSpacing(2);
+        const std::array<std::tuple<const char*, const char*, int>, 2> rooms{
+            {{"OpenRoomTab", "Open Room", RecapOpenRoom},
+             {"ClosedRoomTab", "Closed Room", RecapClosedRoom}}};
+        for (const auto& [name, caption, kind] : rooms) {
+            auto* tab = PanelButton(side_, QString::fromLatin1(name), QString::fromLatin1(caption));
+            tab->setFlat(true);
+            tab->setStyleSheet(QStringLiteral("QPushButton { text-align: left; }"));
+            connect(tab, &QPushButton::clicked, this, [this, kind = kind] {
+                RunStep([this, kind] { controller_->RecapClick(kind); });
+            });
+            tabs->addWidget(tab);
+        }
+        Button(QStringLiteral("ClosedRoomTab"))->setEnabled(false);
+        layout->addLayout(tabs);
+    }
     auctionGrid_ = new MarkupGrid(side_);
     auctionGrid_->setObjectName(QStringLiteral("AuctionGrid"));
     auctionGrid_->horizontalHeader()->show();
@@ -274,6 +293,7 @@ void TDeskTop::BuildSidePanel() {
     auctionGrid_->setMinimumHeight(150);
     layout->addWidget(auctionGrid_, 1);
     label(Caption::AuctionMessage, QStringLiteral("AuctionMessage"));
+    label(Caption::PlayTime, QStringLiteral("PlayTime"));
 
     scorePad_ = new MarkupGrid(side_);
     scorePad_->setObjectName(QStringLiteral("ScorePad"));
@@ -649,7 +669,7 @@ void TDeskTop::ShowPanel(Panel panel, bool shown) {
             return;
         }
         if (panel == Panel::ScorePad && shown) {
-            scorePad_->SetCells(ToTextGrid(controller_->OpenRoomScorePad()));
+            scorePad_->SetCells(ToTextGrid(controller_->ScorePad()));
             scorePad_->resizeRowsToContents();
             scorePad_->setFixedHeight(scorePad_->verticalHeader()->length() + 4);
         }
@@ -689,6 +709,9 @@ void TDeskTop::EnableCommand(Command command, bool enabled) {
         case Command::StartPlay: set(button("StartButton")); break;
         case Command::ClosedRoom: set(button("EOSClosedRoom")); break;
         case Command::OpenRoom: set(button("EOSOpenRoom")); break;
+        case Command::ClosedRoomTab:
+            set(button("ClosedRoomTab"));
+            break;
         case Command::Rebid: set(button("EOSRebid")); break;
         case Command::Replay: set(button("EOSReplay")); break;
         case Command::ReviewMenu: reviewMenu_->setEnabled(enabled); break;
@@ -720,7 +743,12 @@ void TDeskTop::SetCaption(Caption caption, const std::string& text) {
             PlaceShowButton();
             return;
         case Caption::ParText: ddPanel_->SetParText(value); return;
-        case Caption::PlayTime: return;  // the play timer is not shown on this table
+        case Caption::OpenRoomTab:
+            Button(QStringLiteral("OpenRoomTab"))->setText(value);
+            return;
+        case Caption::ClosedRoomTab:
+            Button(QStringLiteral("ClosedRoomTab"))->setText(value);
+            return;
         default: break;
         }
         if (QLabel* label = captions_.count(caption) ? captions_.at(caption) : nullptr) label->setText(MarkupToHtml(value));
@@ -787,6 +815,15 @@ void TDeskTop::ShowTrickCard(TSeat seat, CardCode card) {
 void TDeskTop::HighlightCard(TSeat seat, CardCode card) {
     OnGui([=, this] { highlighted_[seat] = card; });
     RedrawHand(seat);
+}
+
+void TDeskTop::RecapChanged() {
+    OnGui([this] {
+        const AuctionRecap& recap = controller_->Recap();
+        auctionGrid_->SetCells(AuctionCells(recap.Dealer, recap.Calls));
+        auctionGrid_->resizeRowsToContents();
+        auctionGrid_->scrollToTop();
+    });
 }
 
 void TDeskTop::AuctionChanged() {

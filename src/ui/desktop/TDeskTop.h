@@ -105,6 +105,7 @@ public:
     void ShowTrickCard(TSeat seat, CardCode card) override;
     void HighlightCard(TSeat seat, CardCode card) override;
     void AuctionChanged() override;
+    void RecapChanged() override;
     void SetBusy(bool busy) override;
     void StartTimer(TableTimer timer, int milliseconds) override;
     void StopTimer(TableTimer timer) override;
