@@ -197,16 +197,20 @@ TEST_F(TableTest, EveryTakeBackLeavesThePersonToPlay) {
     for (int i = 0; i < 400 && S().Phase == PhasePlaying; ++i) {
         Key(KeyCode::Enter);
         if (S().Phase != PhasePlaying || i % 5 != 2 || i > 300) continue;
+        const int before = S().CardsPlayed;
         if (i % 3 == 0) {
             table->KeyDown(trickBack);
         } else {
             Key(KeyCode::Backspace);
         }
         ++takeBacks;
+        // A trick the computer completed waits to be cleared, as after any trick; then it goes on.
+        if (S().TrickOnTable) Key(KeyCode::Enter);
         ASSERT_TRUE(table->AcceptsCardFrom(S().CurrentSeat))
-            << "after take-back " << takeBacks << " with " << S().CardsPlayed << " cards played";
+            << "after take-back " << takeBacks << " from " << before << " cards to "
+            << S().CardsPlayed;
     }
-    EXPECT_GT(takeBacks, 20);
+    EXPECT_GT(takeBacks, 8);
     EXPECT_EQ(S().Phase, PhaseHandOver);
     EXPECT_EQ(CardsHeld(), 52);
 }

@@ -80,6 +80,9 @@ TableOptions TableOptionsFrom(const Options& options, const std::string& player)
     table.SimBid = options.SimBid;
     table.SuitOrder = options.SuitOrder;
     table.LastHandInMatch = options.LastHandInMatch;
+    // The sides play as the teams their convention cards name, as the boards dealt here store them.
+    if (const std::string ns = TeamName(options.NSCnvt); !ns.empty()) table.NSTeamName = ns;
+    if (const std::string ew = TeamName(options.EWCnvt); !ew.empty()) table.EWTeamName = ew;
     return table;
 }
 
@@ -315,6 +318,7 @@ void TDeskTop::BuildSidePanel() {
     playPad_->setToolTip(QStringLiteral("Click to speed up play"));
     {
         auto* pad = new QGridLayout(playPad_);
+        pad->setAlignment(Qt::AlignTop);  // the page is as tall as the box; the buttons stay together
         auto* text = new QLabel(playPad_);
         text->setObjectName(QStringLiteral("PlayPadText"));
         captions_[Caption::PlayPadText] = text;
@@ -361,6 +365,7 @@ void TDeskTop::BuildSidePanel() {
     endOfScoring_->setObjectName(QStringLiteral("EndOfScoring"));
     {
         auto* pad = new QGridLayout(endOfScoring_);
+        pad->setAlignment(Qt::AlignTop);
         auto* next = PanelButton(endOfScoring_, QStringLiteral("EOSNewHand"), QStringLiteral("&New Hand"));
         connect(next, &QPushButton::clicked, this, [this] { Step(&TableController::EOSNewHandClick); });
         auto* dd = PanelButton(endOfScoring_, QStringLiteral("EOSDDResult"), QStringLiteral("DD Result"));
