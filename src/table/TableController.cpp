@@ -89,6 +89,13 @@ DealContext TableController::NewBoardContext(int number) {
     naming.NSTeam = options_.NSTeamName;
     naming.EWTeam = options_.EWTeamName;
     naming.Practice = state_.Dealing == DealingMode::Practice;
+    if (naming.Practice) {
+        if (!options_.Practice.Name.empty()) {
+            const std::string missing = patterns_.Apply(options_.Practice.Name, dealing_.Generator, options_.Practice);
+            if (!missing.empty()) view_.ShowMessage(missing, MessageButtons::Ok);
+        }
+        context.Request.Practice = &options_.Practice;
+    }
     naming.MatchPlay = state_.MatchPlay;
     context.PlayerNames = NewBoardPlayers(naming);
     context.EventTitle = NewBoardEvent(naming);
@@ -253,6 +260,8 @@ void TableController::ShowBiddingBox() {
 void TableController::BidToHuman() {
     biddingComputer_ = true;
     Busy(true);
+    bidder_.SetSimulation(
+        {options_.SimBidTime, options_.Scoring, options_.Scoring == ImpScoring, seedNumber_});
     while (!hands_[state_.CurrentSeat].PlayedHere && !auction_.Complete()) {
         const TSeat seat = state_.CurrentSeat;
         CallCode call = bidder_.ChooseCall(hands_, auction_, seat, options_.SimBid);
@@ -348,6 +357,8 @@ void TableController::BidHint() {
     if (state_.Phase != PhaseBidding || auction_.Complete()) return;
     phaseBeforeHint_ = state_.Phase;
     state_.Phase = PhaseHint;
+    bidder_.SetSimulation(
+        {options_.SimBidTime, options_.Scoring, options_.Scoring == ImpScoring, seedNumber_});
     const CallCode call =
         bidder_.ChooseCall(hands_, auction_, state_.CurrentSeat, options_.SimBid);
     const bool accepted = view_.OpenForm(Form::BidHint, call).Accepted;

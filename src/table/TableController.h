@@ -9,6 +9,7 @@
 #include "cards/Dealer.h"
 #include "cards/Hands.h"
 #include "scoring/ScoreKeeper.h"
+#include "settings/PatternFile.h"
 #include "table/Bidder.h"
 #include "table/HandFile.h"
 #include "table/Par.h"
@@ -63,6 +64,11 @@ public:
 
     // Options changed outside the table (the Preferences form writes them, then calls this).
     void SetOptions(const TableOptions& options) { options_ = options; }
+    // Adds a deal made by the custom dealer to the current hand file as its next board and
+    // returns that board's number; 0 after showing why it could not be stored.
+    int AddCustomDeal(const DealtBoard& deal);
+    // The named practice patterns the practice pattern may refer to.
+    void SetPracticePatterns(PatternFile patterns) { patterns_ = std::move(patterns); }
 
     // The hand lifecycle.
     void StartNewHand();
@@ -180,7 +186,8 @@ private:
     void ShowTricksWon();
     void UpdatePlayPad();
     void LogicError();
-    CardCode OpeningLeadPlaceholder();
+    CardCode OpeningLead();
+    const BidderContext* AuctionKnowledge() const;
     CardCode SolveBoardCard();
     CardCode FallbackCard() const;
     void ShowSolverError(int code, const std::string& operation);
@@ -204,6 +211,7 @@ private:
     HandFileShelf& files_;
     DealingState& dealing_;
     TableOptions options_;
+    PatternFile patterns_;
 
     TableState state_;
     ScoreKeeper scores_;

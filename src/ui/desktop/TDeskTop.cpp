@@ -12,7 +12,9 @@
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
 #include "ui/desktop/DealerOptionsPanel.h"
+#include "ui/dialogs/TCustDealer.h"
 #include "ui/dialogs/TDlgNewSeed.h"
+#include "ui/dialogs/TPracticeForm.h"
 #include "ui/scoring/RubberPadWindow.h"
 #include "ui/settings/Colors.h"
 #include "ui/settings/SettingsForms.h"
@@ -41,6 +43,7 @@
 #include <QtConcurrent>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace corvane::ui {
 
@@ -78,8 +81,10 @@ TableOptions TableOptionsFrom(const Options& options, const std::string& player)
     table.DDPlayClosedRoom = options.DDPlayClosedRoom;
     table.PlayLevel = options.PlayLevel;
     table.SimBid = options.SimBid;
+    table.SimBidTime = options.SimBidTime;
     table.SuitOrder = options.SuitOrder;
     table.LastHandInMatch = options.LastHandInMatch;
+    table.Practice = options.Practice;
     // The sides play as the teams their convention cards name, as the boards dealt here store them.
     if (const std::string ns = TeamName(options.NSCnvt); !ns.empty()) table.NSTeamName = ns;
     if (const std::string ew = TeamName(options.EWCnvt); !ew.empty()) table.EWTeamName = ew;
@@ -949,6 +954,41 @@ FormResult TDeskTop::OpenForm(Form form, std::int32_t argument) {
             result.Accepted = true;
             break;
         }
+        case Form::PracticePatterns: {
+            if (!services_.Settings) {
+                NotAvailable(QStringLiteral("Practice Deals"));
+                break;
+            }
+            PracticePattern current = controller_->Options().Practice;
+            PatternFile patterns;
+            if (const std::string error = patterns.Load(services_.Settings->PlayerFolder()); !error.empty()) {
+                ui::ShowMessage(this, FromCore(error));
+            }
+            TPracticeForm practice(current, std::move(patterns), this);
+            if (practice.exec() != QDialog::Accepted) break;
+            services_.Settings->Values.Practice = practice.Pattern();
+            SavePlayer();
+            ApplySettings();
+            result.Accepted = true;
+            break;
+        }
+        case Form::CustomDealer: {
+            if (!services_.Settings) {
+                NotAvailable(QStringLiteral("Custom Dealer"));
+                break;
+            }
+            const BoardRecord& board = controller_->Board();
+            const auto seed = static_cast<std::int32_t>(std::strtol(board.SeedText.c_str(), nullptr, 10));
+            TCustDealer dealer(board.Holdings, board.Dealer, board.Vul, services_.Settings->PlayerFolder(), seed,
+                               this);
+            dealer.exec();
+            // A finished deal becomes the next board of the current hand file, and is played.
+            if (const std::optional<DealtBoard> deal = dealer.FinishedDeal()) {
+                const int number = controller_->AddCustomDeal(*deal);
+                if (number > 0) result = {true, number};
+            }
+            break;
+        }
         default: NotAvailable(QStringLiteral("This form")); break;
         }
         QApplication::restoreOverrideCursor();
@@ -1018,7 +1058,19 @@ void TDeskTop::ApplySettings() {
     cardScale_ = std::clamp(values.CardSize / 100.0, 0.5, 1.5);
     RestoreGeometry();
     ApplyColors(this, values);
-    controller_->SetOptions(TableOptionsFrom(values, services_.Settings->CurrentPlayer()));
+    TableOptions table = TableOptionsFrom(values, services_.Settings->CurrentPlayer());
+    PatternFile patterns;
+    if (const std::string error = patterns.Load(services_.Settings->PlayerFolder()); !error.empty()) {
+        ui::ShowMessage(this, FromCore(error));
+    }
+    // The player file keeps the chosen pattern by its place in the list.
+    const auto names = patterns.OfferedNames();
+    const int index = table.Practice.PatternIndex;
+    if (table.Practice.Name.empty() && index >= 0 && index < static_cast<int>(names.size())) {
+        table.Practice.Name = names[index];
+    }
+    controller_->SetOptions(table);
+    controller_->SetPracticePatterns(std::move(patterns));
     LayoutTable();
 }
 
