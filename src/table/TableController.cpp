@@ -72,9 +72,11 @@ std::array<std::string, 4> TableController::PlayerNames() const {
 }
 
 std::string TableController::SeatPlayerName(TSeat seat) const {
+    // The names boards are stored with: the closed room's, the person, or the side's team and
+    // the seat letter.
     if (!state_.OpenRoom) return std::string("Closed - ") + SeatLetters[seat];
     if (hands_[seat].PlayedHere) return options_.PlayerName;
-    return std::string("Corvane ") + SeatLetters[seat];
+    return (Side(seat) == 1 ? options_.NSTeamName : options_.EWTeamName) + " " + SeatLetters[seat];
 }
 
 DealContext TableController::NewBoardContext(int number) {
@@ -240,6 +242,8 @@ void TableController::ResetAuction() {
     keys_.Clear();
     selectedCard_ = hintCard_ = NoCard;
     shownByButton_.reset();
+    // No trick is won before the play starts: the last play's count must not stay up.
+    view_.SetCaption(Caption::TricksWon, "");
     view_.AuctionChanged();
 }
 
@@ -399,13 +403,17 @@ void TableController::ButTakeBackBidClick() {
     }
     std::vector<TableCall> calls = auction_.Calls();
     calls.pop_back();
+    // The computer's calls since the person's last one go too: the person calls again, and where
+    // the computer is to call first it goes on by itself.
+    while (!calls.empty() && !hands_[(board_.Dealer + calls.size()) % 4].PlayedHere)
+        calls.pop_back();
     state_.Phase = PhaseBidding;
     view_.ShowPanel(Panel::EndOfBidding, false);
     view_.ShowPanel(Panel::Contract, false);
     ResetAuction();
     RebuildAuction(calls);
-    // The seat whose call was removed calls again, whoever plays it.
-    ShowBiddingBox();
+    BidToHuman();
+    if (!auction_.Complete()) ShowBiddingBox();
 }
 
 std::vector<std::string> TableController::AuctionTexts() const {

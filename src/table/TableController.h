@@ -200,6 +200,9 @@ private:
     void RestoreDealtCards();
     void ClearTrickDisplay();
     void ReplayPlayRecord(int count, int displayFrom);
+    bool MayTakeBackCard() const;
+    void TakeBackOneCard();
+    void ReturnToPerson();
     void PlayPersonCard(CardCode card);
     void PlaySelectedCard();
     void PlayKey(const TableKey& key);

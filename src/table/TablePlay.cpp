@@ -177,7 +177,8 @@ void TableController::MakePlay(CardCode card, bool replay) {
         if (!state_.AutoFinish) view_.ShowPanel(Panel::BidReview, false);
     }
     if (display && state_.TrickPosition() == 1) CleanTable();
-    hands_[seat].Suits[SuitOf(card)].HintCard = NoCard;
+    // A hint offered in another suit is void once the seat has played.
+    for (auto& suit : hands_[seat].Suits) suit.HintCard = NoCard;
 
     // Once the library has failed this hand it is not asked again, so it is not told either:
     // its copy of the hand no longer matches, and every later card would fail once more.
@@ -365,10 +366,17 @@ void TableController::ReplayPlayRecord(int count, int displayFrom) {
     }
 }
 
+bool TableController::MayTakeBackCard() const {
+    return state_.Phase == PhasePlaying && Settled() && state_.CardsPlayed > 0 && inputEnabled_;
+}
+
 void TableController::TPPBackupClick() {
-    if (state_.Phase != PhasePlaying || !Settled() || state_.CardsPlayed == 0 || !inputEnabled_) {
-        return;
-    }
+    if (!MayTakeBackCard()) return;
+    TakeBackOneCard();
+    ReturnToPerson();
+}
+
+void TableController::TakeBackOneCard() {
     // Exactly one card comes back, the last trick's fourth card included: the solver drops one.
     const int target = state_.CardsPlayed - 1;
     view_.StopTimer(TableTimer::ClearTable);
@@ -388,10 +396,18 @@ void TableController::TPPBackupClick() {
     takingBack_ = false;
 }
 
+// After a take-back the person is to play: the computer's cards since the person's last card
+// come back as well (the computer would only play them again), and where the computer is to
+// play before any card of the person's, it plays on by itself.
+void TableController::ReturnToPerson() {
+    while (state_.CardsPlayed > 0 && !Current().PlayedHere) TakeBackOneCard();
+    if (!Current().PlayedHere) PlayTrickToHuman();
+}
+
 void TableController::BackupTrick() {
-    for (int i = 0; i < 4 && state_.Phase == PhasePlaying && state_.CardsPlayed > 0; ++i) {
-        TPPBackupClick();
-    }
+    if (!MayTakeBackCard()) return;
+    for (int i = 0; i < 4 && state_.CardsPlayed > 0; ++i) TakeBackOneCard();
+    if (!Current().PlayedHere) PlayTrickToHuman();
 }
 
 void TableController::ButSlowClaimClick() {
@@ -471,7 +487,7 @@ void TableController::HintClick() {
     hintCard_ = selectedCard_ = card;
     Current().Suits[SuitOf(card)].HintCard = card;
     view_.HighlightCard(state_.CurrentSeat, card);
-    view_.SetCaption(Caption::PlayPadText, std::string("Hint: ") + RankChars[RankOf(card)] +
+    view_.SetCaption(Caption::PlayPadText, std::string("Hint: ") + RankChars[RankOf(card)] + '~' +
                                                StrainLetters[SuitOf(card)]);
     view_.SetCaption(Caption::HintButton, "&Play Hint");
 }

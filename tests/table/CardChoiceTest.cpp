@@ -112,7 +112,7 @@ TEST_F(CardChoiceTest, TakeBackAfterAFailureLeavesTheLibraryAlone) {
     ASSERT_TRUE(S().EngineError);
     const int played = S().CardsPlayed;
     table->TPPBackupClick();
-    EXPECT_EQ(S().CardsPlayed, played - 1);
+    EXPECT_EQ(S().CardsPlayed, played - 2);  // East's card, and North's before it
     EXPECT_EQ(solver.TakeBacks, 0);
 }
 

@@ -97,15 +97,22 @@ TEST_F(TableTest, TakingBackACallRebuildsTheAuctionForThatSeat) {
     Start();
     Type("1S");
     ASSERT_EQ(table->Auction().Calls().size(), 5u);  // P 1S P P 2D
+    // The computer's calls go back with the person's: South calls again after East's pass.
     Key(KeyCode::Backspace);
-    ASSERT_EQ(table->Auction().Calls().size(), 4u);
-    EXPECT_EQ(S().CurrentSeat, East);  // the seat whose call was removed calls again
+    ASSERT_EQ(table->Auction().Calls().size(), 1u);
+    EXPECT_EQ(S().CurrentSeat, South);
     EXPECT_TRUE(view.Shown(Panel::BiddingBox));
-    EXPECT_EQ(table->Auction().HighestBid(), BidCode(1, Spades));
-    Key('B');
-    Key('B');
+    EXPECT_EQ(table->Auction().HighestBid(), Pass);
+    Type("1H");  // P 1H P P P: over
+    ASSERT_EQ(S().Phase, PhaseBiddingOver);
+    Key(KeyCode::Backspace);
+    EXPECT_EQ(S().Phase, PhaseBidding);
+    EXPECT_EQ(table->Auction().Calls().size(), 1u);
+    // With no call of the person's left, the dealer's computer calls again by itself.
     Key('B');
     EXPECT_EQ(table->Auction().Calls().size(), 1u);
+    EXPECT_EQ(S().CurrentSeat, South);
+    EXPECT_TRUE(view.Shown(Panel::BiddingBox));
     // A computer's illegal call would stall the auction: it counts as a pass.
     bidder.Original = {Pass, BidCode(1, Clubs), BidCode(2, Spades), Pass};
     table->StartNewHand();

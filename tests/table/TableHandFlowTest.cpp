@@ -206,7 +206,8 @@ TEST_F(TableTest, CaptionsAndMenuForms) {
     EXPECT_EQ(view.CaptionOf(Caption::NSTeamLine), "N-S :  Reds");
     EXPECT_EQ(view.CaptionOf(Caption::EWTeamLine), "E-W:  E-W");
     EXPECT_EQ(view.SeatNamesShown[South], "Ann");
-    EXPECT_EQ(view.SeatNamesShown[West], "Corvane W");
+    EXPECT_EQ(view.SeatNamesShown[West], "E-W W");  // as the board names the computer's seats
+    EXPECT_EQ(view.SeatNamesShown[North], "Reds N");
     EXPECT_EQ(view.CaptionOf(Caption::SouthHcp), "South HCP: 11");
 
     table->ScoreBookClick();

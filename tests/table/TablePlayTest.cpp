@@ -96,31 +96,30 @@ TEST_F(TableTest, WholeHandPlayedWithEnterIsScoredAndStored) {
     EXPECT_FALSE(view.Busy);
 }
 
-TEST_F(TableTest, TakingBackCardsOneAtATime) {
+TEST_F(TableTest, TakingBackCardsGoesBackToThePersonsLastCard) {
     BidOneHeartBySouth();
     Type("TC");
     ASSERT_EQ(S().CardsPlayed, 3);  // West, North, East
-    Key(KeyCode::Backspace);
-    EXPECT_EQ(S().CardsPlayed, 2);
-    EXPECT_EQ(S().CurrentSeat, East);
-    EXPECT_TRUE(H(East).HoldsCard(MakeCard(Clubs, 2)));
-    EXPECT_EQ(solver.TakeBacks, 1);
-    EXPECT_EQ(solver.Played.size(), 2u);
-    EXPECT_EQ(view.TrickCards[West], MakeCard(Clubs, 3));
-    EXPECT_EQ(view.TrickCards[North], MakeCard(Clubs, Ten));
+    // East's card and North's come back: the computer would only play East's again.
     Key(KeyCode::Backspace);
     EXPECT_EQ(S().CardsPlayed, 1);
+    EXPECT_EQ(S().CurrentSeat, North);
+    EXPECT_TRUE(H(East).HoldsCard(MakeCard(Clubs, 2)));
     EXPECT_TRUE(H(North).HoldsCard(MakeCard(Clubs, Ten)));
+    EXPECT_EQ(solver.TakeBacks, 2);
+    EXPECT_EQ(solver.Played.size(), 1u);
+    EXPECT_EQ(view.TrickCards[West], MakeCard(Clubs, 3));
+    EXPECT_EQ(view.TrickCards[North], NoCard);
     EXPECT_TRUE(table->AcceptsCardFrom(North));
     Type("6C");
     EXPECT_EQ(S().CardsPlayed, 3);
     EXPECT_EQ(solver.Played.size(), 3u);
     EXPECT_EQ(solver.Played[1], MakeCard(Clubs, 6));
-    // A library that fails the take-back is reported; the table takes the card back all the same.
+    // A library that fails the take-back is reported; the table takes the cards back all the same.
     solver.TakeBackResult = 4;
     Key(KeyCode::Backspace);
     EXPECT_EQ(view.Messages.back(), "TakeBackCard error 4");
-    EXPECT_EQ(S().CardsPlayed, 2);
+    EXPECT_EQ(S().CardsPlayed, 1);
 }
 
 TEST_F(TableTest, TakingBackRightAfterACompletedTrickReturnsTheTrick) {
@@ -152,9 +151,12 @@ TEST_F(TableTest, TakingBackTheLastCardBeforeTheLastTrickIsCleared) {
     const int tricks = S().DeclarerTricks;
     const TSeat last = S().PlayRecord[51].Seat;
     Key(KeyCode::Backspace);
-    EXPECT_EQ(S().CardsPlayed, 51);
-    EXPECT_EQ(solver.Played.size(), 51u);
+    // Back to the person's last card of the trick, the computer's after it with it.
+    EXPECT_LE(S().CardsPlayed, 51);
+    EXPECT_GE(S().CardsPlayed, 48);
+    EXPECT_EQ(solver.Played.size(), size_t(S().CardsPlayed));
     EXPECT_EQ(H(last).CardCount(), 1);
+    EXPECT_TRUE(H(S().CurrentSeat).PlayedHere);
     EXPECT_EQ(S().Phase, PhasePlaying);
     EXPECT_LE(S().DeclarerTricks, tricks);
     PlayOutWithEnter();
@@ -171,10 +173,63 @@ TEST_F(TableTest, BackupTrickTakesBackUpToFourCards) {
     TableKey back = TableKey::Of(KeyCode::Backspace);
     back.Ctrl = true;
     table->KeyDown(back);
-    EXPECT_EQ(S().CardsPlayed, 2);
+    // Four cards back leave East to play: the computer plays on to South's turn.
+    EXPECT_EQ(S().CardsPlayed, 3);
+    EXPECT_EQ(S().CurrentSeat, South);
     EXPECT_EQ(solver.TakeBacks, 4);
-    EXPECT_EQ(solver.Played.size(), 2u);
-    EXPECT_EQ(CardsHeld(), 50);
+    EXPECT_EQ(solver.Played.size(), 3u);
+    EXPECT_EQ(CardsHeld(), 49);
+}
+
+// Wherever a take-back leaves the computer to play, it plays on: the table never waits for a
+// seat nobody plays.
+TEST_F(TableTest, EveryTakeBackLeavesThePersonToPlay) {
+    BidOneHeartBySouth();
+    ASSERT_EQ(S().CardsPlayed, 1);  // West's opening lead
+    Key(KeyCode::Backspace);
+    EXPECT_EQ(solver.TakeBacks, 1);
+    EXPECT_EQ(S().CardsPlayed, 1) << "West leads again by itself";
+    EXPECT_TRUE(table->AcceptsCardFrom(S().CurrentSeat));
+
+    TableKey trickBack = TableKey::Of(KeyCode::Backspace);
+    trickBack.Ctrl = true;
+    int takeBacks = 0;
+    for (int i = 0; i < 400 && S().Phase == PhasePlaying; ++i) {
+        Key(KeyCode::Enter);
+        if (S().Phase != PhasePlaying || i % 5 != 2 || i > 300) continue;
+        const int before = S().CardsPlayed;
+        if (i % 3 == 0) {
+            table->KeyDown(trickBack);
+        } else {
+            Key(KeyCode::Backspace);
+        }
+        ++takeBacks;
+        // A trick the computer completed waits to be cleared, as after any trick; then it goes on.
+        if (S().TrickOnTable) Key(KeyCode::Enter);
+        ASSERT_TRUE(table->AcceptsCardFrom(S().CurrentSeat))
+            << "after take-back " << takeBacks << " from " << before << " cards to "
+            << S().CardsPlayed;
+    }
+    EXPECT_GT(takeBacks, 8);
+    EXPECT_EQ(S().Phase, PhaseHandOver);
+    EXPECT_EQ(CardsHeld(), 52);
+}
+
+TEST_F(TableTest, TricksWonAreClearedForARebidAndTheNextBoard) {
+    BidOneHeartBySouth();
+    Type("TC");
+    Type("7C");
+    ASSERT_EQ(view.CaptionOf(Caption::TricksWon), "Declarer 1  Defence 0");
+    table->StartNewHand();  // rebid
+    EXPECT_EQ(view.CaptionOf(Caption::TricksWon), "");
+    Type("1H");
+    table->StartButtonClick();
+    PlayOutWithEnter();
+    ASSERT_EQ(S().Phase, PhaseHandOver);
+    ASSERT_NE(view.CaptionOf(Caption::TricksWon), "");
+    table->EOSNewHandClick();
+    EXPECT_EQ(S().HandNumber, 2);
+    EXPECT_EQ(view.CaptionOf(Caption::TricksWon), "");
 }
 
 TEST_F(TableTest, LeadToTheLastTrickIsNeverPlayedForThePerson) {
@@ -231,7 +286,7 @@ TEST_F(TableTest, SingletonInTheSuitLedIsPlayedAutomatically) {
 TEST_F(TableTest, HintShowsTheComputersCardAndASecondPressPlaysIt) {
     BidOneHeartBySouth();
     table->HintClick();
-    EXPECT_EQ(view.CaptionOf(Caption::PlayPadText), "Hint: 6C");
+    EXPECT_EQ(view.CaptionOf(Caption::PlayPadText), "Hint: 6~C");  // the suit drawn as its symbol
     EXPECT_EQ(view.CaptionOf(Caption::HintButton), "&Play Hint");
     EXPECT_EQ(S().CardsPlayed, 1);
     EXPECT_EQ(S().Phase, PhasePlaying);

@@ -224,13 +224,15 @@ private Q_SLOTS:
         const int played = table.State().CardsPlayed;
         QVERIFY(played > 4);
 
-        // Take back the last card: it goes back to its hand and off the table.
-        const corvane::PlayedCard last = table.State().PlayRecord.back();
+        // Take back: the person's card and the computer's after it go back to their hands and off
+        // the table, and the person is to play again.
         QTest::keyClick(desk_.get(), Qt::Key_Backspace);
         WaitUntilSettled();
-        QCOMPARE(table.State().CardsPlayed, played - 1);
-        QVERIFY(table.Hands()[last.Seat].HoldsCard(last.Card));
-        QVERIFY(!desk_->TrickCardWidget(last.Seat)->isVisible());
+        QVERIFY(table.State().CardsPlayed < played);
+        QVERIFY(table.State().CardsPlayed >= 4);
+        QVERIFY(table.AcceptsCardFrom(table.State().CurrentSeat));
+        // The table shows the trick before again, which does not hold the card taken back.
+        QVERIFY(!desk_->TrickCardWidget(seat)->isVisible() || desk_->TrickCardWidget(seat)->Code() != keyed);
 
         // Claim the rest and reach the score.
         QTest::mouseClick(desk_->Button(QStringLiteral("FastClaim")), Qt::LeftButton);

@@ -10,12 +10,13 @@
 namespace corvane::ui::test {
 
 // The screenshot run on the offscreen platform with its data folder under `home`.
-void RunScreenshot(QProcess& program, const QTemporaryDir& home, const QString& file) {
+void RunScreenshot(QProcess& program, const QTemporaryDir& home, const QString& file,
+                   const QStringList& more = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(CORVANE_PROGRAM), {QStringLiteral("--screenshot"), file});
+    program.start(QStringLiteral(CORVANE_PROGRAM), QStringList{QStringLiteral("--screenshot"), file} + more);
     QVERIFY(program.waitForFinished(60000));
 }
 
@@ -46,6 +47,34 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(home.filePath(QStringLiteral("Corvane/Ver 6/Std American.cc"))));
         // Looking at the table deals nothing into the person's hand files.
         QVERIFY(!QFile::exists(home.filePath(QStringLiteral("Corvane/Ver 6/New Hands.ini"))));
+    }
+
+    // The window at the sizes people use, in the auction and in the play: the picture has the
+    // size asked for, and white card faces lie in the bottom third, where South's hand is.
+    void ScreenshotsAtEachSizeDuringTheAuctionAndThePlay() {
+        QTemporaryDir home;
+        for (const QString& size : {QStringLiteral("1000x640"), QStringLiteral("1280x800"), QStringLiteral("1920x1080")}) {
+            for (const bool bidding : {true, false}) {
+                const QString file = home.filePath(size + (bidding ? QStringLiteral("-bidding.png") : QStringLiteral("-play.png")));
+                QStringList options{QStringLiteral("--size"), size};
+                if (bidding) options << QStringLiteral("--bidding");
+                QProcess program;
+                RunScreenshot(program, home, file, options);
+                QCOMPARE(program.exitCode(), 0);
+                const QImage shot(file);
+                QVERIFY2(!shot.isNull(), qPrintable(file));
+                QCOMPARE(QString::number(shot.width()) + QLatin1Char('x') + QString::number(shot.height()), size);
+                int white = 0;
+                for (int y = shot.height() * 2 / 3; y < shot.height(); y += 3) {
+                    for (int x = 0; x < shot.width() * 2 / 3; x += 3) white += shot.pixelColor(x, y) == Qt::white;
+                }
+                QVERIFY2(white > 300, qPrintable(file));
+            }
+        }
+        QProcess wrong;
+        RunScreenshot(wrong, home, home.filePath(QStringLiteral("none.png")), {QStringLiteral("--size"), QStringLiteral("big")});
+        QCOMPARE(wrong.exitCode(), 2);
+        QVERIFY(!QFile::exists(home.filePath(QStringLiteral("none.png"))));
     }
 
     void AnUnreadableAlertTableEndsStartUpAfterItsMessage() {

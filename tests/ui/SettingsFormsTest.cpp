@@ -127,14 +127,18 @@ private Q_SLOTS:
         TableServices services{&bidder, &solver, &files, &dealing,
                                TableOptionsFrom(settings.Values, "Erin"), dir.path().toStdString(), &settings};
         TDeskTop desk(services);
-        QCOMPARE(desk.Deck().Height(), 99);  // scale 100 of 96
+        desk.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desk));
+        QApplication::processEvents();
+        const int fitting =
+            desk.Deck().Height();  // the size option at 100: the height the table fits
         QCOMPARE(desk.Controller().Options().PlayerName, std::string("Erin"));
 
         // Cancelled: nothing changes.
         AnswerPreferences([](TSetupOptions* form) { form->reject(); });
         desk.Action(QStringLiteral("Preferences"))->trigger();
         desk.WaitForSteps();
-        QCOMPARE(desk.Deck().Height(), 99);
+        QCOMPARE(desk.Deck().Height(), fitting);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Erin.sta"))));
 
         // Larger cards and automatic clearing, saved and applied.
@@ -145,7 +149,7 @@ private Q_SLOTS:
         });
         desk.Action(QStringLiteral("Preferences"))->trigger();
         desk.WaitForSteps();
-        QCOMPARE(desk.Deck().Height(), 109);
+        QVERIFY(desk.Deck().Height() > fitting);  // at 110 the hands close up for larger cards
         QCOMPARE(desk.Controller().Options().ClearTableTime, 7);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Erin.sta"))));
         PlayerSettings reread(dir.path().toStdString() + "/");

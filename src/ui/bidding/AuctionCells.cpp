@@ -17,4 +17,27 @@ TextGrid AuctionCells(TSeat dealer, const std::vector<CallCode>& calls) {
     return rows;
 }
 
+TextGrid AuctionCells(const Auction& auction) {
+    std::vector<CallCode> codes;
+    for (const std::string& call : auction.Calls) codes.push_back(CallFromText(call));
+    TextGrid rows = AuctionCells(auction.Dealer, codes);
+    const size_t first = size_t(AuctionColumn(auction.Dealer));
+    for (size_t i = 0; i < auction.Calls.size(); ++i) {
+        // The alert mark is the stored call's suffix: "1H(2)" shows as 1~H(2).
+        const std::string& call = auction.Calls[i];
+        const size_t mark = call.find('(', 1);
+        if (mark == std::string::npos) continue;
+        const size_t slot = first + i;
+        rows[slot / AuctionColumns][slot % AuctionColumns] += call.substr(mark);
+    }
+    for (const std::string& line : auction.Explanations) rows.push_back({line});
+    return rows;
+}
+
+size_t AuctionCallRows(const TextGrid& cells) {
+    size_t rows = 0;
+    while (rows < cells.size() && cells[rows].size() == size_t(AuctionColumns)) ++rows;
+    return rows;
+}
+
 }  // namespace corvane::ui

@@ -34,9 +34,11 @@ bool HasValue(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
-// Deals with a fixed seed, bids 1NT for the person (or passes when that is not possible), starts
-// the play and plays the person's default cards until two cards lie on the table.
-void PlayToMidTrick(TDeskTop& desk) {
+// Deals with a fixed seed and bids 1NT for the person (or passes when that is not possible). With
+// `stopInAuction` it stops when the person is to call the second time, the auction in view;
+// else it passes on to the end of the auction, starts the play and plays the person's default
+// cards until two cards lie on the table.
+void PlayToMidTrick(TDeskTop& desk, bool stopInAuction) {
     TableController& table = desk.Controller();
     auto run = [&desk](std::function<void()> step) {
         desk.RunStep(std::move(step));
@@ -47,8 +49,10 @@ void PlayToMidTrick(TDeskTop& desk) {
     });
     for (int guard = 0; guard < 40 && table.State().Phase == PhaseBidding; ++guard) {
         const bool first = table.Auction().Calls().size() < 4;
+        if (stopInAuction && !first) return;
         run([&table, first] { table.ProcessBid(first && table.Auction().IsLegal(BidCode(1, NoTrump)) ? "N1" : "PA"); });
     }
+    if (stopInAuction) return;
     if (table.State().Phase == PhaseBiddingOver) run([&table] { table.StartButtonClick(); });
     for (int guard = 0; guard < 8 && table.State().Phase == PhasePlaying && table.State().CardsPlayed < 2; ++guard) {
         run([&table] { table.KeyDown(TableKey::Of(KeyCode::Enter)); });
@@ -64,12 +68,12 @@ void AnswerForThePerson() {
     });
 }
 
-int TakeScreenshot(TDeskTop& desk, const QString& file) {
+int TakeScreenshot(TDeskTop& desk, const QString& file, bool duringAuction) {
     desk.SetFormResponder([](Form form, std::int32_t) -> std::optional<FormResult> {
         if (form == Form::SeedDialog) return FormResult{true, ScreenshotSeed};
         return FormResult{};
     });
-    PlayToMidTrick(desk);
+    PlayToMidTrick(desk, duringAuction);
     QApplication::processEvents();
     if (!desk.grab().save(file, "PNG")) {
         std::fprintf(stderr, "corvane: cannot write %s\n", qPrintable(file));
@@ -119,7 +123,29 @@ int RunDeskTop(int argc, char** argv) {
                                                        "PNG of the window to FILE and exit."),
                                         QStringLiteral("FILE"));
     parser.addOption(screenshot);
+    const QCommandLineOption size(
+        QStringLiteral("size"),
+        QStringLiteral("With --screenshot: the window's size, for example 1280x800."),
+        QStringLiteral("WxH"));
+    parser.addOption(size);
+    const QCommandLineOption duringAuction(
+        QStringLiteral("bidding"),
+        QStringLiteral("With --screenshot: take it during the auction, when the person "
+                       "is to call, instead of during the play."));
+    parser.addOption(duringAuction);
     parser.process(app);
+    QSize windowSize;
+    if (parser.isSet(size)) {
+        const QStringList parts = parser.value(size).split(QLatin1Char('x'));
+        if (parts.size() == 2) windowSize = QSize(parts[0].toInt(), parts[1].toInt());
+        if (windowSize.width() < 640 || windowSize.height() < 480 || windowSize.width() > 7680 ||
+            windowSize.height() > 4320) {
+            std::fprintf(stderr,
+                         "corvane: --size wants WIDTHxHEIGHT from 640x480 to 7680x4320, not %s\n",
+                         qPrintable(parser.value(size)));
+            return 2;
+        }
+    }
     if (parser.isSet(screenshot)) AnswerForThePerson();
 
     const std::string folder = platform::DataFolderPath();
@@ -162,10 +188,14 @@ int RunDeskTop(int argc, char** argv) {
 
     TDeskTop desk(services);
     table = &desk;
+    if (windowSize.isValid()) {
+        desk.setMinimumSize(windowSize.boundedTo(desk.minimumSize()));
+        desk.resize(windowSize);
+    }
     desk.show();
     if (parser.isSet(screenshot)) {
         if (!LoadBiddingTables(bidding, settings.Values, folder)) return 1;
-        return TakeScreenshot(desk, parser.value(screenshot));
+        return TakeScreenshot(desk, parser.value(screenshot), parser.isSet(duringAuction));
     }
     // Once the window is up: the alert table and the cards, then the dealer options from which
     // play starts.

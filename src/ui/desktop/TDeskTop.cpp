@@ -2,6 +2,7 @@
 
 #include "bidding/CallText.h"
 #include "cards/CardSelection.h"
+#include "settings/OptionsTable.h"
 #include "ui/bidding/AuctionCells.h"
 #include "ui/cards/CardArt.h"
 #include "ui/bidding/BiddingBox.h"
@@ -32,6 +33,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
@@ -39,6 +42,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace corvane::ui {
@@ -81,6 +85,9 @@ TableOptions TableOptionsFrom(const Options& options, const std::string& player)
     table.SuitOrder = options.SuitOrder;
     table.LastHandInMatch = options.LastHandInMatch;
     table.Practice = options.Practice;
+    // The sides play as the teams their convention cards name, as the boards dealt here store them.
+    if (const std::string ns = TeamName(options.NSCnvt); !ns.empty()) table.NSTeamName = ns;
+    if (const std::string ew = TeamName(options.EWCnvt); !ew.empty()) table.EWTeamName = ew;
     return table;
 }
 
@@ -97,6 +104,24 @@ namespace {
 
 constexpr int Margin = 12;
 constexpr int NameHeight = 22;
+constexpr int Gap = 8;
+// Cards of a hand lie this far apart, in card widths: at least enough to read each card's
+// corner, at most half a card. The table is fitted for a comfortable spread; a hand closes up
+// to the least spread only when the person asks for larger cards.
+constexpr double ComfortableStep = 0.3;
+constexpr double LeastStep = 0.2;
+constexpr double WidestStep = 0.5;
+constexpr int SmallestCard = 36;
+constexpr int LargestCard = 260;
+constexpr int SmallestSidePanel = 260;
+constexpr int WidestSidePanel = 340;
+// The trick area holds a card at each side: three cards wide, two and a half high.
+int TrickAreaWidth(int cardWidth) {
+    return 3 * cardWidth + 40;
+}
+int TrickAreaHeight(int cardHeight) {
+    return 5 * cardHeight / 2 + 20;
+}
 
 // The table in the middle, where the tricks are played; a click there clears a finished trick.
 class TrickArea : public QWidget {
@@ -167,9 +192,10 @@ TDeskTop::TDeskTop(const TableServices& services, QWidget* parent)
     BuildMenus();
     rubberPad_ = new RubberPadWindow(this);
     connect(&deck_, &TCardDeck::Changed, this, [this] { LayoutTable(); });
+    resize(1240, 760);
+    setMinimumSize(900, 600);
     ApplySettings();
     controller_->UpdateCaptions();
-    resize(1240, 760);
 }
 
 TDeskTop::~TDeskTop() {
@@ -240,7 +266,7 @@ void TDeskTop::BuildTableCloth() {
 void TDeskTop::BuildSidePanel() {
     side_ = new QWidget(this);
     side_->setObjectName(QStringLiteral("SidePanel"));
-    side_->setFixedWidth(300);
+    side_->setFixedWidth(SmallestSidePanel);
     auto* layout = new QVBoxLayout(side_);
     layout->setContentsMargins(6, 6, 6, 6);
     auto label = [this, layout](Caption caption, const QString& name, bool bold = false) {
@@ -290,7 +316,7 @@ void TDeskTop::BuildSidePanel() {
     auctionGrid_->setColumnCount(AuctionColumns);
     auctionGrid_->setHorizontalHeaderLabels({QStringLiteral("West"), QStringLiteral("North"), QStringLiteral("East"),
                                              QStringLiteral("South")});
-    auctionGrid_->setMinimumHeight(150);
+    auctionGrid_->setMinimumHeight(90);
     layout->addWidget(auctionGrid_, 1);
     label(Caption::AuctionMessage, QStringLiteral("AuctionMessage"));
     label(Caption::PlayTime, QStringLiteral("PlayTime"));
@@ -305,6 +331,8 @@ void TDeskTop::BuildSidePanel() {
     layout->addWidget(scorePad_);
 
     controls_ = new QStackedWidget(side_);
+    // The box keeps its own height; the auction grid above it takes what the window adds.
+    controls_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     box_ = new BiddingBox(controls_);
     connect(box_, &BiddingBox::Selected, this,
             [this](const QString& code) { RunStep([this, code = ToCore(code)] { controller_->ProcessBid(code); }); });
@@ -315,6 +343,7 @@ void TDeskTop::BuildSidePanel() {
     playPad_->setToolTip(QStringLiteral("Click to speed up play"));
     {
         auto* pad = new QGridLayout(playPad_);
+        pad->setAlignment(Qt::AlignTop);  // the page is as tall as the box; the buttons stay together
         auto* text = new QLabel(playPad_);
         text->setObjectName(QStringLiteral("PlayPadText"));
         captions_[Caption::PlayPadText] = text;
@@ -361,6 +390,7 @@ void TDeskTop::BuildSidePanel() {
     endOfScoring_->setObjectName(QStringLiteral("EndOfScoring"));
     {
         auto* pad = new QGridLayout(endOfScoring_);
+        pad->setAlignment(Qt::AlignTop);
         auto* next = PanelButton(endOfScoring_, QStringLiteral("EOSNewHand"), QStringLiteral("&New Hand"));
         connect(next, &QPushButton::clicked, this, [this] { Step(&TableController::EOSNewHandClick); });
         auto* dd = PanelButton(endOfScoring_, QStringLiteral("EOSDDResult"), QStringLiteral("DD Result"));
@@ -589,6 +619,34 @@ void TDeskTop::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void TDeskTop::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitSidePanel();
+}
+
+void TDeskTop::FitSidePanel() {
+    if (side_)
+        side_->setFixedWidth(std::clamp(width() * 2 / 9, SmallestSidePanel, WidestSidePanel));
+}
+
+void TDeskTop::RestoreGeometry() {
+    if (geometryRestored_ || !services_.Settings) return;
+    geometryRestored_ = true;
+    const WindowRect stored = services_.Settings->Values.MainScreen;
+    // The default rectangle means the window was never placed: it opens at its own size.
+    if (stored == DefaultOptions("").MainScreen) return;
+    QRect placed(QPoint(stored.Left, stored.Top), QPoint(stored.Right - 1, stored.Bottom - 1));
+    if (placed.width() < minimumWidth() || placed.height() < minimumHeight()) return;
+    // A screen that has gone (a monitor unplugged) must not leave the window out of sight.
+    if (!QGuiApplication::screenAt(placed.center())) {
+        if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+            placed.moveTopLeft(primary->availableGeometry().topLeft());
+        }
+    }
+    resize(placed.size());
+    move(placed.topLeft());
+}
+
 void TDeskTop::LoadPlayer(const std::string& name) {
     // What the table holds of the player leaving (his rubber above all) is written before any
     // player file is read, the same player's included.
@@ -603,6 +661,14 @@ void TDeskTop::SavePlayer() {
     if (!services_.Settings || services_.Settings->CurrentPlayer().empty()) return;
     // The table keeps the pad while it plays; the file takes it from there.
     services_.Settings->Values.Pad = controller_->Scores().Pad;
+    // Where the window is, for the next start (its normal size when maximised).
+    if (isVisible()) {
+        const QRect at(normalGeometry().isValid() ? normalGeometry() : geometry());
+        const QPoint frame = frameGeometry().topLeft() - geometry().topLeft();
+        services_.Settings->Values.MainScreen = {at.left() + frame.x(), at.top() + frame.y(),
+                                                 at.left() + frame.x() + at.width(),
+                                                 at.top() + frame.y() + at.height()};
+    }
     if (const std::string error = services_.Settings->SavePlayer(); !error.empty()) ui::ShowMessage(this, FromCore(error));
 }
 
@@ -637,7 +703,8 @@ QWidget* TDeskTop::PanelWidget(Panel panel) const {
     case Panel::RubberPad: return rubberPad_;
     case Panel::ScorePad: return scorePad_;
     case Panel::Contract: return captions_.at(Caption::ContractText);
-    case Panel::AuctionRecap: return auctionGrid_;
+    // The auction grid stays up from the first call to the end of the hand.
+    case Panel::AuctionRecap: return nullptr;
     default: return nullptr;
     }
 }
@@ -813,8 +880,18 @@ void TDeskTop::ShowTrickCard(TSeat seat, CardCode card) {
 }
 
 void TDeskTop::HighlightCard(TSeat seat, CardCode card) {
-    OnGui([=, this] { highlighted_[seat] = card; });
-    RedrawHand(seat);
+    // One card at the table is selected: the seat to play's. Another seat's selection goes.
+    std::array<bool, 4> changed{};
+    OnGui([&, this] {
+        for (TSeat s = North; s <= West; ++s) {
+            const CardCode now = s == seat ? card : NoCard;
+            changed[s] = s == seat || highlighted_[s] != now;
+            highlighted_[s] = now;
+        }
+    });
+    for (TSeat s = North; s <= West; ++s) {
+        if (changed[s]) RedrawHand(s);
+    }
 }
 
 void TDeskTop::RecapChanged() {
@@ -829,9 +906,15 @@ void TDeskTop::RecapChanged() {
 void TDeskTop::AuctionChanged() {
     OnGui([this] {
         const TableAuction& auction = controller_->Auction();
-        std::vector<CallCode> calls;
-        for (const TableCall& call : auction.Calls()) calls.push_back(call.Code);
-        auctionGrid_->SetCells(AuctionCells(auction.Dealer(), calls));
+        const TextGrid cells = AuctionCells(auction.Record());
+        auctionGrid_->clearSpans();
+        auctionGrid_->SetCells(cells);
+        for (int row = int(AuctionCallRows(cells)); row < int(cells.size()); ++row) {
+            auctionGrid_->setSpan(row, 0, 1, AuctionColumns);
+            auctionGrid_->SetCellAlignment(row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+            if (QTableWidgetItem* line = auctionGrid_->item(row, 0))
+                line->setToolTip(MarkupToHtml(line->text()));
+        }
         auctionGrid_->resizeRowsToContents();
         auctionGrid_->scrollToBottom();
         BiddingBox::CallSet legal;
@@ -1008,7 +1091,9 @@ void TDeskTop::ApplySettings() {
         return;
     }
     const Options& values = services_.Settings->Values;
-    deck_.SetLook(CardLookFrom(values));
+    cardLook_ = CardLookFrom(values);
+    cardScale_ = std::clamp(values.CardSize / 100.0, 0.5, 1.5);
+    RestoreGeometry();
     ApplyColors(this, values);
     TableOptions table = TableOptionsFrom(values, services_.Settings->CurrentPlayer());
     PatternFile patterns;
@@ -1039,11 +1124,31 @@ QPushButton* TDeskTop::Button(const QString& objectName) const { return findChil
 
 QAction* TDeskTop::Action(const QString& objectName) const { return findChild<QAction*>(objectName); }
 
+int TDeskTop::CardHeightFor(QSize cloth, double sizeOption) {
+    const double widthPerHeight = double(StandardCardWidth) / StandardCardHeight;
+    // Top to bottom: North's name and hand, the trick area, South's name and hand.
+    const double byHeight = (cloth.height() - 2 * (Margin + NameHeight + Gap) - 20) / 4.5;
+    // Across: West's hand, the trick area, East's hand, each hand twelve steps and a card wide.
+    auto byWidth = [&](double step) {
+        return (cloth.width() - 2 * (Margin + Gap) - 40) /
+               ((2 * (1 + 12 * step) + 3) * widthPerHeight);
+    };
+    const double fitting = std::min(byHeight, byWidth(ComfortableStep));
+    const double most = std::min(byHeight, byWidth(LeastStep));
+    return std::clamp(int(std::min(fitting * sizeOption, most)), SmallestCard, LargestCard);
+}
+
 void TDeskTop::LayoutTable() {
     if (!cloth_) return;
     const int w = cloth_->width(), h = cloth_->height();
+    CardLook look = cardLook_;
+    look.Height = CardHeightFor(cloth_->size(), cardScale_);
+    deck_.SetLook(look);  // a new size comes back here through the deck's signal
     const int cw = deck_.Width(), ch = deck_.Height();
-    const int step = std::max(14, cw * 2 / 7);
+    const int tableW = TrickAreaWidth(cw), tableH = TrickAreaHeight(ch);
+    // The hands spread as far as the room beside the trick area allows.
+    const int room = (w - tableW) / 2 - Margin - Gap - cw;
+    const int step = std::clamp(room / 12, int(std::ceil(LeastStep * cw)), int(WidestStep * cw));
     const int handWidth = cw + 12 * step;
     const std::array<QPoint, 4> handAt{
         QPoint((w - handWidth) / 2, Margin + NameHeight),
@@ -1051,8 +1156,7 @@ void TDeskTop::LayoutTable() {
         QPoint((w - handWidth) / 2, h - Margin - ch),
         QPoint(Margin, (h - ch) / 2 + NameHeight / 2),
     };
-    const int tableW = 3 * cw + 40, tableH = 2 * ch + ch / 2 + 20;
-    const QRect table((w - tableW) / 2, (h - tableH) / 2 + NameHeight / 2, tableW, tableH);
+    const QRect table((w - tableW) / 2, (h - tableH) / 2, tableW, tableH);
     tablePanel_->setGeometry(table);
     tablePanel_->lower();
     const std::array<QPoint, 4> trickAt{
@@ -1075,7 +1179,8 @@ void TDeskTop::LayoutTable() {
         QLabel* name = seatNames_[seat];
         name->adjustSize();
         const QPoint hand = handAt[seat];
-        name->move(hand.x() + (handWidth - name->width()) / 2, hand.y() - NameHeight);
+        name->setGeometry(hand.x() + (handWidth - name->width()) / 2, hand.y() - NameHeight,
+                          name->width(), NameHeight - 3);
         trickCards_[seat]->move(trickAt[seat]);
         if (trickCards_[seat]->isVisible()) trickCards_[seat]->raise();
     }
@@ -1090,7 +1195,6 @@ void TDeskTop::LayoutTable() {
         dealerOptions_->move((w - dealerOptions_->width()) / 2, (h - dealerOptions_->height()) / 2);
         dealerOptions_->raise();
     }
-    cloth_->setMinimumSize(2 * (Margin + handWidth) + tableW + 20, 2 * (Margin + NameHeight + ch) + tableH + 20);
 }
 
 void TDeskTop::PlaceShowButton() {

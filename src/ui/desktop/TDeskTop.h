@@ -87,6 +87,10 @@ public:
     using FormResponder = std::function<std::optional<FormResult>(Form, std::int32_t)>;
     void SetFormResponder(FormResponder responder) { formResponder_ = std::move(responder); }
 
+    // The card height the table is laid out with for a cloth of this size: the largest at which
+    // the four hands and the trick area fit side by side, times the person's size option.
+    static int CardHeightFor(QSize cloth, double sizeOption);
+
     // Takes the person's options into the table, the cards and the colours.
     void ApplySettings();
 
@@ -120,6 +124,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenus();
@@ -129,6 +134,10 @@ private:
     void SetInputEnabled(bool enabled);
     void ApplyCardLook();
     void LayoutTable();
+    // The side panel's width follows the window's, within bounds that keep the box usable.
+    void FitSidePanel();
+    // The window where the person left it, from the player's options (once, at the start).
+    void RestoreGeometry();
     void PlaceShowButton();
     QWidget* PanelWidget(Panel panel) const;
     bool CardMayBePlayed(const TPelloryCard& card) const;
@@ -173,6 +182,10 @@ private:
     QMenu* reviewMenu_ = nullptr;
     QMenu* playOptionsMenu_ = nullptr;
     std::map<Panel, bool> panelShown_;
+
+    CardLook cardLook_;       // the person's card options; the height is the layout's
+    double cardScale_ = 1.0;  // the size option as a factor of the fitting height
+    bool geometryRestored_ = false;
 
     FormResponder formResponder_;
     QTimer* clearTableTimer_ = nullptr;
