@@ -573,7 +573,15 @@ void PassAfterRHOPassed(PassView& v) {
             !partner.Contains(meaning::PassDefault)) {
             c.Score = score::RuledOut;
         }
-        if (c.CallCount() < 4 && PartnerOpened(c) && c.PartnerMin > 11) {
+        const bool overNotrumpOpening = c.PartnerLastMeaning >= meaning::OneNTOpening &&
+                                        c.PartnerLastMeaning <= meaning::TwoNTOpening &&
+                                        v.Highest() == c.PartnerLastCall;
+        if (c.CallCount() < 4 && overNotrumpOpening) {
+            // Opposite a balanced opening of known strength, pass below the first constructive
+            // call: the 2NT invitation over 1NT, the raise to game over 2NT. High cards count.
+            v.info.MaxPts = std::max(0, (v.level == 1 ? 22 : 24) - c.PartnerMin);
+            v.info.PointsAreHCP = 1;
+        } else if (c.CallCount() < 4 && PartnerOpened(c) && c.PartnerMin > 11) {
             v.info.MaxPts = 6;
         } else if (v.Highest() > BidCode(4, Clubs) || c.PartnerMax > 29) {
         } else if (v.level == 1 && !IOpened(c)) {
