@@ -113,6 +113,11 @@ void GrandSlamTry(BidderContext& c) {
     c.Score = 90;
 }
 
+// 5NT as a raise: partner's last bid was notrump and no suit has been agreed.
+bool QuantitativeFiveNT(const BidderContext& c, int fit) {
+    return !IsSuit(fit) && IsBid(c.PartnerLastCall) && StrainOf(c.PartnerLastCall) == NoTrump;
+}
+
 }  // namespace
 
 void ScoreNotrumpBid(BidderContext& c) {
@@ -140,6 +145,12 @@ void ScoreNotrumpBid(BidderContext& c) {
     } else if (level == 5 && c.JumpCount > 0 && IsSuit(fit) &&
                !c.Players[At(c.Bidder)].Meanings.Contains(meaning::AceAsk)) {
         GrandSlamTry(c);
+    } else if (level == 5 && !QuantitativeFiveNT(c, fit) &&
+               !c.Players[At(c.Bidder)].Meanings.Contains(meaning::AceAsk)) {
+        // Before any ace ask, 5NT without a jump over a fit, or facing a partner who has not
+        // bid notrump, is no raise that partner can read: the slam is bid or asked for in the
+        // suit.
+        c.Score = 1;
     } else if (!slam || slamCheck) {
         c.Score = 150;
     } else {

@@ -744,6 +744,13 @@ void ScorePass(BidderContext& c) {
     c.Score = 0;
     PassView v(c);
     if (!ScoreByPartnersMeaning(v)) ScoreDefaultPass(v);
+    // Partner's 5NT, raise or grand-slam try, forces to six, doubled or not.
+    const bool partnersFiveNT = c.PartnerLastMeaning == meaning::FiveNT ||
+                                c.PartnerLastMeaning == meaning::FiveNTGrandTry;
+    if (partnersFiveNT && c.PartnerLastCall == v.Highest()) {
+        c.Score = score::RuledOut;
+        return;
+    }
     if (v.doubled != 0 || !c.RHOPassed || v.level == 0 || v.level >= GameLevelOfStrain(v.strain)) return;
     // A game-forcing sequence is never dropped below game, and partner's forcing bid, left
     // standing by the opponents, is never dropped either (unless partner had passed before).

@@ -39,6 +39,30 @@ void SpadeAsk(BidderFixture& f, const std::string& south,
 
 // ---- Answers to 4NT ----------------------------------------------------------------------------
 
+// North opened 1NT and South raised to 4NT without a fit: six or pass, never an ace count.
+TEST(SlamAnswers, QuantitativeFourNotrumpIsAcceptedOrPassed) {
+    for (const char* card : {"Std American.cc", TwoOverOne}) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        f.Deal(North, "S:AQ2 H:KJ4 D:Q973 C:K82");
+        f.Calls({"1N", "P", "4N", "P"});
+        EXPECT_LE(f.RuleScore("5D"), score::RuledOut);
+        EXPECT_LE(f.RuleScore("5C"), score::RuledOut);
+        EXPECT_EQ(f.ChooseText(), "P");
+        // The top of the range accepts.
+        f.Deal(North, "S:AQ2 H:KJ4 D:KJ97 C:K82");
+        f.Calls({"1N", "P", "4N", "P"});
+        EXPECT_EQ(f.RuleScore("6N"), 100);
+        EXPECT_EQ(f.ScoreOf("6N"), 100);
+        EXPECT_LT(f.ScoreOf("P"), 100);
+        EXPECT_EQ(f.ChooseText(), "6N");
+        // Partner's 5NT forces to six: it is not passed.
+        f.Deal(North, "S:AQ2 H:KJ4 D:Q973 C:K82");
+        f.Calls({"1N", "P", "5N", "P"});
+        EXPECT_NE(f.ChooseText(), "P");
+    }
+}
+
 TEST(SlamAnswers, KeyCardStepsCountTheTrumpKingAndQueen) {
     BidderFixture f(TwoOverOne);
     // One ace and the trump king, no queen: two key cards without the queen is the third step.
