@@ -120,9 +120,7 @@ void ScoreNotrumpCandidate(Response& r) {
     BidderContext& c = r.c;
     if (r.level >= 4) {
         RunRule(c.Rules.ScoreNotrumpBid, c);
-        // The quantitative raises count high cards, as the raises to 2NT and 3NT do, and
-        // promise a notrump hand: a void or a singleton plays in a suit.
-        r.info.PointsAreHCP = 1;
+        // The quantitative raises promise a notrump hand: a void or a singleton plays in a suit.
         for (int s = Clubs; s <= Spades; ++s)
             r.info.MinLen[At(s)] = std::max(r.info.MinLen[At(s)], 2);
         return;

@@ -94,6 +94,9 @@ void SetNotrumpPoints(BidderContext& c) {
                          (c.CandidateLevel >= 4 && IsSuit(FitSuit(c))))) {
         c.NewBidInfo.PointsAreHCP = 1;
     }
+    // A notrump slam without a suit fit is made by high cards: length and shortness are worth
+    // nothing when no suit is trumps.
+    if (c.CandidateLevel >= 4 && !IsSuit(FitSuit(c))) c.NewBidInfo.PointsAreHCP = 1;
 }
 
 // 5NT by a jump over a known fit: asks partner to bid the grand slam with good trumps.
