@@ -94,9 +94,13 @@ void SetNotrumpPoints(BidderContext& c) {
                          (c.CandidateLevel >= 4 && IsSuit(FitSuit(c))))) {
         c.NewBidInfo.PointsAreHCP = 1;
     }
-    // A notrump slam without a suit fit is made by high cards: length and shortness are worth
-    // nothing when no suit is trumps.
-    if (c.CandidateLevel >= 4 && !IsSuit(FitSuit(c))) c.NewBidInfo.PointsAreHCP = 1;
+    // A notrump slam without a suit fit, or raising partner's notrump, is made by high cards:
+    // length and shortness are worth nothing when no suit is trumps.
+    const bool partnerBidNotrump =
+        IsBid(c.PartnerLastCall) && StrainOf(c.PartnerLastCall) == NoTrump;
+    if (c.CandidateLevel >= 4 && (!IsSuit(FitSuit(c)) || partnerBidNotrump)) {
+        c.NewBidInfo.PointsAreHCP = 1;
+    }
 }
 
 // 5NT by a jump over a known fit: asks partner to bid the grand slam with good trumps.

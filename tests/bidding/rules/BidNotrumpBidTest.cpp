@@ -77,6 +77,21 @@ TEST_P(NotrumpBidOnCards, FiveNotrumpRaisesOnlyPartnersNotrump) {
     EXPECT_EQ(RuleOwnScore(f, ScoreNotrumpBid, "5N"), 150);
 }
 
+TEST_P(NotrumpBidOnCards, NotrumpSlamsWithoutAFitCountHighCards) {
+    // Ten high cards and a seven-card suit: the length does not make a notrump slam.
+    f.Deal(South, "S:K2 H:Q3 D:AJ98432 C:92");
+    f.Calls({"2N", "P"});
+    Facing(f.c, 20, 21);
+    RuleOwnScore(f, ScoreNotrumpBid, "6N");
+    EXPECT_EQ(f.c.NewBidInfo.PointsAreHCP, 1);
+    EXPECT_LT(f.ScoreOf("6N"), 0);
+    // With the high cards for it the same call stands.
+    f.Deal(South, "S:AKQ7 H:KJ D:KQ98 C:Q92");
+    f.Calls({"2N", "P"});
+    Facing(f.c, 20, 21);
+    EXPECT_EQ(RuleOwnScore(f, ScoreNotrumpBid, "5N"), 150);
+}
+
 TEST_P(NotrumpBidOnCards, JumpToFourNotrumpWithAWeakDoubletonIsALastResort) {
     FacingOpener("S:K3 H:AKJ2 D:AQJ32 C:32");
     EXPECT_EQ(RuleOwnScore(f, ScoreNotrumpBid, "4N"), 1);
