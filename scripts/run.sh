@@ -1,9 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# Builds the program (only what it needs: no tests, no benchmarks) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
-if [ -x build/src/app/corvane ]; then
-  exec build/src/app/corvane "$@"
-fi
-exec build/src/corvane-cli deal "$@"
+CORVANE_TARGETS="corvane corvane-cli" bash scripts/build.sh
+exec build/src/app/corvane "$@"

@@ -180,7 +180,12 @@ void WriteGame(std::string& out, int board, const Values& deal, const Values& re
             break;
         }
         case tag::OptimumScore:
-            if (!value.empty() && value != "?") out += "[OptimumScore NS \"" + value + "\"]\n";
+            // The side goes inside the quotes, where every PBN reader looks for it; a value that
+            // already names its side is written as it stands.
+            if (!value.empty() && value != "?") {
+                const bool namesSide = value.starts_with("NS") || value.starts_with("EW");
+                WriteTag(out, name, namesSide ? value : "NS " + value);
+            }
             continue;
         case tag::OptimumResultTable: WriteResultTable(out, value); continue;
         case tag::Auction: WriteAuction(out, value, Get(deal, "Dealer"), result); continue;

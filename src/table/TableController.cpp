@@ -88,6 +88,13 @@ DealContext TableController::NewBoardContext(int number) {
     naming.NSTeam = options_.NSTeamName;
     naming.EWTeam = options_.EWTeamName;
     naming.Practice = state_.Dealing == DealingMode::Practice;
+    if (naming.Practice) {
+        if (!options_.Practice.Name.empty()) {
+            const std::string missing = patterns_.Apply(options_.Practice.Name, dealing_.Generator, options_.Practice);
+            if (!missing.empty()) view_.ShowMessage(missing, MessageButtons::Ok);
+        }
+        context.Request.Practice = &options_.Practice;
+    }
     naming.MatchPlay = state_.MatchPlay;
     context.PlayerNames = NewBoardPlayers(naming);
     context.EventTitle = NewBoardEvent(naming);

@@ -9,6 +9,7 @@
 #include "cards/Dealer.h"
 #include "cards/Hands.h"
 #include "scoring/ScoreKeeper.h"
+#include "settings/PatternFile.h"
 #include "table/Bidder.h"
 #include "table/HandFile.h"
 #include "table/Par.h"
@@ -63,6 +64,8 @@ public:
 
     // Options changed outside the table (the Preferences form writes them, then calls this).
     void SetOptions(const TableOptions& options) { options_ = options; }
+    // The named practice patterns the practice pattern may refer to.
+    void SetPracticePatterns(PatternFile patterns) { patterns_ = std::move(patterns); }
 
     // The hand lifecycle.
     void StartNewHand();
@@ -201,6 +204,7 @@ private:
     HandFileShelf& files_;
     DealingState& dealing_;
     TableOptions options_;
+    PatternFile patterns_;
 
     TableState state_;
     ScoreKeeper scores_;

@@ -2,6 +2,7 @@
 // the Preferences form.
 #pragma once
 
+#include "cards/PracticePattern.h"
 #include "scoring/ScoringMode.h"
 
 #include <string>
@@ -24,6 +25,9 @@ struct TableOptions {
     int LastHandInMatch = 0;
     std::string NSTeamName = "N-S";
     std::string EWTeamName = "E-W";
+    // Practice deals fit this; when it names a pattern of "Patterns.txt", that pattern's
+    // alternatives are drawn afresh for every deal.
+    PracticePattern Practice;
 };
 
 }  // namespace corvane

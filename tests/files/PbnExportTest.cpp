@@ -33,7 +33,7 @@ TEST(PbnExportTest, ResultGameWithAuctionNotesPlayAndScores) {
                              "Auction=1N(1),Pass,3N,Pass,Pass,Pass\n(1)=15-17\n"
                              "Play=DA,D2>,,D3,..,..,..,..,,\n";
     const std::string pbn = ExportPbnText(Store(text));
-    EXPECT_NE(pbn.find("[OptimumScore NS \"420\"]\n"), std::string::npos);
+    EXPECT_NE(pbn.find("[OptimumScore \"NS 420\"]\n"), std::string::npos);
     EXPECT_NE(pbn.find("[OptimumResultTable \"Declarer Denomination Result\"]\nN   C   1\nN   D   2\n"), std::string::npos);
     EXPECT_NE(pbn.find("W   NT  7\n"), std::string::npos);
     EXPECT_NE(pbn.find("[Contract \"3NT\"]\n"), std::string::npos);
@@ -45,7 +45,7 @@ TEST(PbnExportTest, ResultGameWithAuctionNotesPlayAndScores) {
 
     // What was written reads back to the same values.
     const auto back = HandFileOf(ImportPbn(LinesOfText(pbn)));
-    EXPECT_EQ(back.ReadString("_1", "OptimumScore", ""), "420");
+    EXPECT_EQ(back.ReadString("_1", "OptimumScore", ""), "NS 420");
     EXPECT_EQ(back.ReadString("_1.Ann", "Auction", ""), "1NT(1),Pass,3NT,Pass,Pass,Pass");
     EXPECT_EQ(back.ReadString("_1.Ann", "(1)", ""), "15-17");
     EXPECT_EQ(back.ReadString("_1", "OptimumResultTable", ""), "1,2,3,4,5,6,7,8,9,10,11,12,13,1,2,3,4,5,6,7");

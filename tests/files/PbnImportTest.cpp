@@ -1,5 +1,7 @@
 #include "files/PbnImport.h"
 
+#include "files/HandFields.h"
+
 #include "DealFileTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,17 @@ TEST(PbnImportTest, InheritedValues) {
     EXPECT_EQ(store.ReadString("_2", "Site", ""), "Oslo");
     EXPECT_EQ(store.ReadString("_3", "Event", ""), "Final");
     EXPECT_EQ(store.ReadString("_4", "Event", ""), "Spring Pairs");
+}
+
+TEST(PbnImportTest, OptimumScoreReadsInTheStandardFormAndInTheSideOutsideTheQuotes) {
+    const auto optimum = [](const std::string& tag) {
+        const auto store = HandFileOf(ImportPbn(LinesOfText("[Deal \"" + DealA + "\"]\n" + tag + "\n")));
+        return ScoreFromText(store.ReadString("_1", "OptimumScore", ""), South);
+    };
+    EXPECT_EQ(optimum("[OptimumScore \"NS 420\"]"), 420);
+    EXPECT_EQ(optimum("[OptimumScore \"EW 420\"]"), -420);
+    EXPECT_EQ(optimum("[OptimumScore NS \"420\"]"), 420);
+    EXPECT_EQ(optimum("[OptimumScore NS \"-100\"]"), -100);
 }
 
 TEST(PbnImportTest, OptimumResultTableIsStoredSeatBySeatWhateverTheRowOrder) {

@@ -3,6 +3,7 @@
 #include "TableFixture.h"
 
 #include <algorithm>
+#include <set>
 
 namespace corvane::testing {
 namespace {
@@ -203,4 +204,41 @@ TEST_F(TableTest, ProblemReportMailCarriesTheBoardAndItsResults) {
 }
 
 }  // namespace
+}  // namespace corvane::testing
+
+namespace corvane::testing {
+
+int SouthPoints(const TableController& table) {
+    int points = 0;
+    for (Holding suit : table.Board().Holdings[South]) points += HighCardPoints(suit);
+    return points;
+}
+
+TEST_F(TableTest, PracticeDealsFitThePatternAndDrawANamedPatternAfreshEachTime) {
+    options.Practice.Seats[South].MinHCP = 20;
+    options.Practice.Seats[South].MaxHCP = 21;
+    Build();
+    view.FormResults[Form::PracticePatterns].push_back({true, 0});
+    table->DealerChoice(1);
+    ASSERT_EQ(view.FormsOpened.back(), Form::PracticePatterns);
+    for (int board = 0; board < 3; ++board) {
+        const int points = SouthPoints(*table);
+        EXPECT_TRUE(points == 20 || points == 21) << points;
+        table->EOSNewHandClick();
+    }
+
+    PatternFile patterns;
+    patterns.LoadText("[Pick]\nSHCP=4/30\nDLR=W\n");
+    table->SetPracticePatterns(std::move(patterns));
+    options.Practice.Name = "Pick";
+    table->SetOptions(options);
+    std::set<int> seen;
+    for (int board = 0; board < 12; ++board) {
+        table->EOSNewHandClick();
+        seen.insert(SouthPoints(*table));
+        EXPECT_EQ(table->Board().Dealer, West);
+    }
+    EXPECT_EQ(seen, (std::set<int>{4, 30}));
+}
+
 }  // namespace corvane::testing

@@ -74,6 +74,19 @@ private Q_SLOTS:
         QCOMPARE(error.count(QLatin1Char('\n')), 1);
         QVERIFY(error.contains(QStringLiteral("no display")));
     }
+
+    void WithoutADisplayHelpAndVersionStillAnswer() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QString::fromLatin1(name));
+        for (const auto& [option, expected] : {std::pair{"--version", "6.2"}, std::pair{"--help", "--screenshot"}}) {
+            QProcess program;
+            program.setProcessEnvironment(env);
+            program.start(QStringLiteral(CORVANE_PROGRAM), {QString::fromLatin1(option)});
+            QVERIFY(program.waitForFinished(20000));
+            QCOMPARE(program.exitCode(), 0);
+            QVERIFY2(QString::fromLocal8Bit(program.readAllStandardOutput()).contains(QLatin1String(expected)), option);
+        }
+    }
 };
 
 CORVANE_UI_TEST(ProgramTest)

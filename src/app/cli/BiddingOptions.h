@@ -3,6 +3,7 @@
 
 #include "app/cli/CliCommand.h"
 #include "bidding/BiddingData.h"
+#include "platform/DataFolder.h"
 
 #include <iostream>
 #include <string>
@@ -12,7 +13,7 @@ namespace corvane::cli {
 struct BiddingOptions {
     std::string NSCard = std::string(DefaultCardFileName);
     std::string EWCard = std::string(DefaultCardFileName);
-    std::string Data = CORVANE_SHIPPED_DATA;
+    std::string Data = platform::ShippedFilesFolder();
 
     void AddTo(CLI::App& command) {
         command.add_option("--ns-card", NSCard, "North-South's convention card file");

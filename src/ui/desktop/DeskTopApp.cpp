@@ -113,6 +113,7 @@ int RunDeskTop(int argc, char** argv) {
 
     QCommandLineParser parser;
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Deal a board, play to the middle of the first trick, save a "
                                                        "PNG of the window to FILE and exit."),

@@ -12,6 +12,7 @@
 #include "ui/common/Text.h"
 #include "ui/desktop/DealerOptionsPanel.h"
 #include "ui/dialogs/TDlgNewSeed.h"
+#include "ui/dialogs/TPracticeForm.h"
 #include "ui/scoring/RubberPadWindow.h"
 #include "ui/settings/Colors.h"
 #include "ui/settings/SettingsForms.h"
@@ -75,6 +76,7 @@ TableOptions TableOptionsFrom(const Options& options, const std::string& player)
     table.SimBid = options.SimBid;
     table.SuitOrder = options.SuitOrder;
     table.LastHandInMatch = options.LastHandInMatch;
+    table.Practice = options.Practice;
     return table;
 }
 
@@ -865,6 +867,24 @@ FormResult TDeskTop::OpenForm(Form form, std::int32_t argument) {
             result.Accepted = true;
             break;
         }
+        case Form::PracticePatterns: {
+            if (!services_.Settings) {
+                NotAvailable(QStringLiteral("Practice Deals"));
+                break;
+            }
+            PracticePattern current = controller_->Options().Practice;
+            PatternFile patterns;
+            if (const std::string error = patterns.Load(services_.Settings->PlayerFolder()); !error.empty()) {
+                ui::ShowMessage(this, FromCore(error));
+            }
+            TPracticeForm practice(current, std::move(patterns), this);
+            if (practice.exec() != QDialog::Accepted) break;
+            services_.Settings->Values.Practice = practice.Pattern();
+            SavePlayer();
+            ApplySettings();
+            result.Accepted = true;
+            break;
+        }
         default: NotAvailable(QStringLiteral("This form")); break;
         }
         QApplication::restoreOverrideCursor();
@@ -932,7 +952,19 @@ void TDeskTop::ApplySettings() {
     const Options& values = services_.Settings->Values;
     deck_.SetLook(CardLookFrom(values));
     ApplyColors(this, values);
-    controller_->SetOptions(TableOptionsFrom(values, services_.Settings->CurrentPlayer()));
+    TableOptions table = TableOptionsFrom(values, services_.Settings->CurrentPlayer());
+    PatternFile patterns;
+    if (const std::string error = patterns.Load(services_.Settings->PlayerFolder()); !error.empty()) {
+        ui::ShowMessage(this, FromCore(error));
+    }
+    // The player file keeps the chosen pattern by its place in the list.
+    const auto names = patterns.OfferedNames();
+    const int index = table.Practice.PatternIndex;
+    if (table.Practice.Name.empty() && index >= 0 && index < static_cast<int>(names.size())) {
+        table.Practice.Name = names[index];
+    }
+    controller_->SetOptions(table);
+    controller_->SetPracticePatterns(std::move(patterns));
     LayoutTable();
 }
 
