@@ -200,6 +200,12 @@ void ScoreControlCue(BidderContext& c, int fit) {
         c.Score = score::RuledOut;
         return;
     }
+    // A cue bid drives towards a slam in the fit: without eight trumps between us there is
+    // none to drive towards, however good partner's suit.
+    if (MyLength(c, fit) + PartnerLength(c, fit) < 8) {
+        c.Score = score::RuledOut;
+        return;
+    }
     RecordCueControl(c, s);
     DenyBypassedControls(c, fit);
     RunRule(c.Rules.SlamThreshold, c);

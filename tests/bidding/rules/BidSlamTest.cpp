@@ -389,6 +389,33 @@ TEST(CueBids, ControlCueBelowGameOnlyWithTheControl) {
     EXPECT_EQ(f.RuleScore("4D"), score::RuledOut);
 }
 
+TEST(CueBids, NoCueBidWithoutEightTrumps) {
+    for (const char* card : {"Std American.cc", TwoOverOne}) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        // Partner's long spades with my void: seven trumps between us, nothing to cue towards.
+        f.Deal(North, "S:- H:AK52 D:Q82 C:AKQ985");
+        RouteLaterCalls(f);
+        f.c.Rules.ScoreOpenerRebid = f.c.Rules.ScoreLaterCall;
+        f.c.Rules.ScoreSpecialContinuation = f.c.Rules.ScoreLaterCall;
+        f.Calls({"1C", "P", "3S", "P"});
+        AgreeTrumps(f, Spades, 7);
+        SlamThresholdDouble(f, 20);
+        f.c.Rules.CueControlOK = [](BidderContext&, int) { return true; };
+        EXPECT_LE(f.RuleScore("4H"), score::RuledOut);
+        // One spade makes eight: the cue bid is open again.
+        f.Deal(North, "S:2 H:AK52 D:Q8 C:AKQ985");
+        RouteLaterCalls(f);
+        f.c.Rules.ScoreOpenerRebid = f.c.Rules.ScoreLaterCall;
+        f.c.Rules.ScoreSpecialContinuation = f.c.Rules.ScoreLaterCall;
+        f.Calls({"1C", "P", "3S", "P"});
+        AgreeTrumps(f, Spades, 7);
+        SlamThresholdDouble(f, 20);
+        f.c.Rules.CueControlOK = [](BidderContext&, int) { return true; };
+        EXPECT_GT(f.RuleScore("4H"), 0);
+    }
+}
+
 TEST(CueBids, AfterPartnersCueBid) {
     BidderFixture f;
     f.Deal(South, "S:KJ32 H:A82 D:432 C:432");
