@@ -540,7 +540,7 @@ std::string AcceptCall(BidderContext& c, CallCode call) {
     if (c.MeaningCode == meaning::NegativeDouble ||
         (c.MeaningCode >= meaning::TakeoutDouble && c.MeaningCode <= meaning::ActionDouble)) {
         for (int s = Clubs; s <= Spades; ++s) {
-            if (info.MinLen[At(s)] > shownBefore.MinLen[At(s)]) player.RaiseMark[At(s)] = true;
+            if (info.MinLen[At(s)] > shownBefore.MinLen[At(s)]) player.ShownByDouble[At(s)] = true;
         }
     }
     if (meaning_sets::ShowsValuesMeanings.Contains(c.MeaningCode)) AdjustHonourPositions(c, shownBefore);

@@ -43,7 +43,8 @@ struct PlayerBidding {
     CallCode LastCall = NoCall;
     MeaningSet Meanings;
     bool FitCounted = false;
-    std::array<bool, 4> RaiseMark{};
+    // Suits whose shown length came from a double (negative, take-out or action), not a bid.
+    std::array<bool, 4> ShownByDouble{};
     std::string ExplanationText;
     // What the last call showed, and what the player had shown before it.
     TBidInfo LastCallShown;

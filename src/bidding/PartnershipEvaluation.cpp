@@ -120,7 +120,7 @@ bool HasShownSuit(const BidderContext& c, int seat, int suit) {
     const int min = shown.MinLen[At(suit)];
     if (min < 3) return false;
     if (min == 3) return shown.BidSuit == suit;
-    if (min == 4) return !player.RaiseMark[At(suit)];
+    if (min == 4) return !player.ShownByDouble[At(suit)];
     return true;
 }
 

@@ -75,25 +75,6 @@ bool OwnNotrumpIsWeak(const BidderContext& c) {
     return c.Cards->CardRange(range).first < 14;
 }
 
-// The lowest points the top honours of a quality code ask for.
-int QualityMinimum(std::string_view code) {
-    if (code.empty() || code[0] == '-' || code[0] == 'T') return 0;
-    switch (code[0]) {
-    case 'J': return 1;
-    case 'Q': return 2;
-    case 'K': return 3;
-    case 'A': return 4;
-    default: break;
-    }
-    if (code.size() < 2) return 0;
-    const int x = code[0] - '0';
-    const int y = code[1] - '0';
-    constexpr std::array<int, 5> values{4, 3, 2, 1, 0};  // A K Q J T
-    int sum = 0;
-    for (int i = 0; i < x && i < y && i < 5; ++i) sum += values[At(std::min(y, 5) - 1 - i)];
-    return sum;
-}
-
 // A letter asks for that honour or a higher one, "xy" for x of the top y; "-" negates.
 bool MatchesQualityCode(Holding h, std::string_view code) {
     if (code.empty()) return true;
@@ -381,6 +362,29 @@ bool IsTooStrong(const BidderContext& c) {
 }
 
 }  // namespace
+
+int QualityMinimum(std::string_view code) {
+    if (code.empty() || code[0] == '-' || code[0] == 'T') return 0;
+    switch (code[0]) {
+    case 'J':
+        return 1;
+    case 'Q':
+        return 2;
+    case 'K':
+        return 3;
+    case 'A':
+        return 4;
+    default:
+        break;
+    }
+    if (code.size() < 2) return 0;
+    const int x = code[0] - '0';
+    const int y = code[1] - '0';
+    constexpr std::array<int, 5> values{4, 3, 2, 1, 0};  // A K Q J T
+    int sum = 0;
+    for (int i = 0; i < x && i < y && i < 5; ++i) sum += values[At(std::min(y, 5) - 1 - i)];
+    return sum;
+}
 
 int RoundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
 

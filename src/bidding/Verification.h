@@ -22,6 +22,9 @@ bool VulnerabilityMatches(const BidderContext& c, std::string_view code);
 // What the definition codes read about the bidder, partner, the auction and the card.
 DefinitionContext DefinitionContextFor(const BidderContext& c);
 
+// The lowest high-card points in the suit that a suit-quality code asks for.
+int QualityMinimum(std::string_view code);
+
 // Round to the nearest integer, halves to the even one.
 int RoundHalfEven(double x);
 

@@ -2,7 +2,9 @@
 // made, explain a call.
 #pragma once
 
+#include "bidding/BidderContext.h"
 #include "cards/Hands.h"
+#include "table/BidSimulation.h"
 #include "table/TableAuction.h"
 
 #include <string>
@@ -24,6 +26,15 @@ public:
     // North-South and East-West exchange their convention cards. A bidder that reads no cards
     // has nothing to exchange.
     virtual void SwapConventionCards() {}
+    // The bidder's state once it has followed the table's auction: what every player showed and
+    // the sides' cards, for the opening lead and the play block. None from a bidder that keeps
+    // no such state.
+    virtual const BidderContext* AuctionState(const TableHands& /*hands*/,
+                                              const TableAuction& /*auction*/) {
+        return nullptr;
+    }
+    // How a call is simulated when ChooseCall is asked to simulate.
+    virtual void SetSimulation(const SimulationSettings& /*settings*/) {}
 };
 
 }  // namespace corvane

@@ -123,20 +123,31 @@ bool BridgeHandFile::NewHand(int number, const DealContext& context, std::vector
         messages.emplace_back(TooRestrictiveMessage);
         return false;
     }
+    if (std::string error = StoreDeal(number, outcome.Board, context.EventTitle); !error.empty()) {
+        messages.push_back(std::move(error));
+    }
+    return file_.LoadBoard(number) == 0;
+}
+
+std::string BridgeHandFile::StoreDeal(int number, const DealtBoard& deal, const std::string& event) {
     HandRecord& r = file_.Record;
     r = HandRecord{};
     file_.HandNumber = number;
-    r.Holdings = outcome.Board.Holdings;
-    r.Dealer = outcome.Board.Dealer;
-    r.Vul = outcome.Board.Vul;
+    r.Holdings = deal.Holdings;
+    r.Dealer = deal.Dealer;
+    r.Vul = deal.Vul;
     r.Values[tag::Board] = std::to_string(number);
-    r.Values[tag::Generator] = outcome.Board.SeedText();
-    r.Values[tag::Event] = context.EventTitle;
+    r.Values[tag::Generator] = deal.SeedText();
+    r.Values[tag::Event] = event;
     DealWriting writing = Writing;
     if (writing.Today.empty()) writing.Today = platform::TodayText();
     file_.WriteDeal(writing);
-    if (std::string error = file_.Save(); !error.empty()) messages.push_back(std::move(error));
-    return file_.LoadBoard(number) == 0;
+    return file_.Save();
+}
+
+bool BridgeHandFile::AddDeal(int number, const DealtBoard& deal, const std::string& event, std::string& error) {
+    error = StoreDeal(number, deal, event);
+    return error.empty() && file_.LoadBoard(number) == 0;
 }
 
 void BridgeHandFile::Fill(BoardRecord& board) const {

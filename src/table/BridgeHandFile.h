@@ -26,6 +26,7 @@ public:
     // A board with reading errors is not used: one message per error.
     bool GetHand(int number, const DealContext& context, BoardRecord& board,
                  std::vector<std::string>& messages) override;
+    bool AddDeal(int number, const DealtBoard& deal, const std::string& event, std::string& error) override;
     int PlayedBefore(int number, const std::string& player) const override;
     int ResultCount(int number) const override;
     int LastBoardWithResult(const std::string& player) const override;
@@ -44,6 +45,8 @@ public:
 
 private:
     bool NewHand(int number, const DealContext& context, std::vector<std::string>& messages);
+    // Writes the deal as board `number` and saves the file; empty text, or why it failed.
+    std::string StoreDeal(int number, const DealtBoard& deal, const std::string& event);
     void Fill(BoardRecord& board) const;
 
     TBridgeINI file_;

@@ -3,6 +3,7 @@
 #include "table/TableController.h"
 
 #include "cards/CardSelection.h"
+#include "table/OpeningLead.h"
 #include "table/PlayParameters.h"
 
 namespace corvane {
@@ -46,8 +47,14 @@ void TableController::BuildDealtSnapshot() {
     }
 }
 
+// The bidder's state after this auction, when it has one for the cards in play.
+const BidderContext* TableController::AuctionKnowledge() const {
+    const BidderContext* known = bidder_.AuctionState(hands_, auction_);
+    return known != nullptr && SameDeal(*known, hands_) ? known : nullptr;
+}
+
 // The block the library plays the hand with, built just before the opening lead: the dummy's
-// cards, the payoffs of the contract, and nothing shown in the auction yet.
+// cards, the payoffs of the contract, the defenders' carding and what everyone showed.
 PlayBlock TableController::PlayParameterBlock() const {
     PlayBlockRequest request;
     request.Contract = {state_.Contract, state_.Doubled, state_.Declarer, board_.Vul};
@@ -57,21 +64,32 @@ PlayBlock TableController::PlayParameterBlock() const {
     request.Seat = state_.Dummy;
     request.SeatCards = dealtSnapshot_[state_.Dummy];
     request.Seed = seedNumber_;
+    request.FirstDefender = auction_.Record().FirstDefender;
+    request.Responder = auction_.Record().Responder;
+    if (const BidderContext* known = AuctionKnowledge()) {
+        request.Shown = &known->Records;
+        if (known->Cards != nullptr)
+            request.LeadersCard = &known->Cards->Card(Side(LHO(state_.Declarer)));
+    }
     return BuildPlayBlock(request);
 }
 
 CardCode TableController::GettheBestCard() {
     Busy(true);
     view_.SetCaption(Caption::PlayPadText, "Thinking . . . ");
-    const CardCode card = state_.PlaysSettled == 0 ? OpeningLeadPlaceholder() : GetSDCard();
+    const CardCode card = state_.PlaysSettled == 0 ? OpeningLead() : GetSDCard();
     view_.SetCaption(Caption::PlayPadText, " ");
     Busy(false);
     return card;
 }
 
-// Placeholder until the opening-lead rules are built: the opening lead comes from the
-// double-dummy search like every later card.
-CardCode TableController::OpeningLeadPlaceholder() { return SolveBoardCard(); }
+// The opening lead comes from the lead rules, never from the search: it sees every hand.
+CardCode TableController::OpeningLead() {
+    const LeadSituation situation =
+        LeadSituationFor(state_.Contract, state_.Declarer, hands_, AuctionKnowledge());
+    const CardCode card = ChooseOpeningLead(situation, LeadHints(situation)).Card;
+    return Current().HoldsCard(card) ? card : FallbackCard();
+}
 
 CardCode TableController::GetSDCard() {
     const bool doubleDummy = state_.EngineError || !solver_.HasSingleDummyPlay() ||

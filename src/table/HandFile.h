@@ -62,6 +62,9 @@ public:
     // with the messages to show, when the board cannot be used.
     virtual bool GetHand(int number, const DealContext& context, BoardRecord& board,
                          std::vector<std::string>& messages) = 0;
+    // Writes a deal made elsewhere (the custom dealer) as board `number`. False, with the
+    // message, when it could not be stored.
+    virtual bool AddDeal(int number, const DealtBoard& deal, const std::string& event, std::string& error) = 0;
     virtual int PlayedBefore(int number, const std::string& player) const = 0;
     virtual int ResultCount(int number) const = 0;
     // The highest board `player` has a result for, 0 when none.

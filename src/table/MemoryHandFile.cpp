@@ -19,15 +19,22 @@ bool MemoryHandFile::GetHand(int number, const DealContext& context, BoardRecord
     }
     DealtBoard dealt;
     if (!DealNewBoard(context, number, dealt, messages)) return false;
+    std::string ignored;
+    AddDeal(number, dealt, context.EventTitle, ignored);
+    boards_[number].PlayerNames = context.PlayerNames;
+    board = boards_[number];
+    return true;
+}
+
+bool MemoryHandFile::AddDeal(int number, const DealtBoard& deal, const std::string& event, std::string&) {
+    BoardRecord& board = boards_[number];
     board = BoardRecord{};
-    board.Holdings = dealt.Holdings;
-    board.Dealer = dealt.Dealer;
-    board.Vul = dealt.Vul;
+    board.Holdings = deal.Holdings;
+    board.Dealer = deal.Dealer;
+    board.Vul = deal.Vul;
     board.BoardText = std::to_string(number);
-    board.SeedText = dealt.SeedText();
-    board.PlayerNames = context.PlayerNames;
-    board.Comment = context.EventTitle;
-    boards_[number] = board;
+    board.SeedText = deal.SeedText();
+    board.Comment = event;
     return true;
 }
 

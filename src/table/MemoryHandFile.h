@@ -20,6 +20,7 @@ public:
     int HighestHandNumber() const override;
     bool GetHand(int number, const DealContext& context, BoardRecord& board,
                  std::vector<std::string>& messages) override;
+    bool AddDeal(int number, const DealtBoard& deal, const std::string& event, std::string& error) override;
     int PlayedBefore(int number, const std::string& player) const override;
     int ResultCount(int number) const override;
     int LastBoardWithResult(const std::string& player) const override;

@@ -2,8 +2,10 @@
 // every number of tricks, the dummy's cards and what each player showed in the auction.
 #pragma once
 
+#include "bidding/BidInfo.h"
 #include "bidding/Call.h"
 #include "cards/Cards.h"
+#include "convention/ConventionCard.h"
 #include "scoring/ScoringMode.h"
 #include "table/SolverLibrary.h"
 
@@ -25,6 +27,17 @@ struct PlayContract {
 // table by tricks over or under. Shifted so the worst result for North-South is worth 0.
 TrickPayoffs TrickPayoff(const PlayContract& contract, ScoringMode mode, bool impPayoff);
 
+// The strength a player showed in a suit, from its suit points, quality, controls and kings.
+int SuitStrengthFigure(const TBidInfo& shown, int suit);
+
+// The seat whose signals the first defender's partner reads (index 6 of the block): -1 when no
+// one defended; else the responder when declarer's side defended first, otherwise the first
+// defender's partner.
+int PartnerOfFirstCaller(TSeat declarer, TSeat firstDefender, TSeat responder);
+
+// Indices 7 to 10: the carding agreements of the card of the side on lead.
+std::array<std::int32_t, 4> CardingValues(const ConventionCard& card, bool noTrump);
+
 struct PlayBlockRequest {
     PlayContract Contract;
     ScoringMode Mode = ImpScoring;
@@ -33,10 +46,14 @@ struct PlayBlockRequest {
     TSeat Seat = North;  // whose 13 cards the block carries
     std::array<CardCode, 13> SeatCards{};
     std::int32_t Seed = 0;
+    // What the auction showed; none: nothing shown by anyone.
+    const ShownRecords* Shown = nullptr;
+    TSeat FirstDefender = NoSeat;
+    TSeat Responder = NoSeat;
+    // The card of the side on lead; none: a card without agreements.
+    const ConventionCard* LeadersCard = nullptr;
 };
 
-// Every player's shown record at its defaults (nothing shown) and the carding values of a card
-// without agreements.
 PlayBlock BuildPlayBlock(const PlayBlockRequest& request);
 
 }  // namespace corvane

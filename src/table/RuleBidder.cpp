@@ -8,6 +8,10 @@ namespace corvane {
 RuleBidder::RuleBidder(BiddingData& data, std::function<Vulnerability()> vulnerability)
     : data_(data), vulnerability_(std::move(vulnerability)) {
     AttachBiddingData(context_, data);
+    context_.CompareBySimulation = [this](CallCode, CallCode) {
+        // The frame keeps the first call on a positive answer.
+        return CompareBySimulation(context_, simulation_, simBid_) == 0 ? 1 : 0;
+    };
 }
 
 void RuleBidder::StartAuction(const TableHands& hands, const TableAuction& auction) {
@@ -42,6 +46,12 @@ std::string RuleBidder::AcceptCall(const TableAuction& auction, TSeat seat, Call
     }
     if (!LegalCalls(context_.Auction).Contains(call)) return {};
     return corvane::AcceptCall(context_, call);
+}
+
+const BidderContext* RuleBidder::AuctionState(const TableHands& hands,
+                                              const TableAuction& auction) {
+    Follow(hands, auction);
+    return &context_;
 }
 
 void RuleBidder::SwapConventionCards() {

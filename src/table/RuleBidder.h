@@ -17,12 +17,19 @@ public:
     // reads the board in play when an auction starts; without it the deal is taken as none
     // vulnerable.
     explicit RuleBidder(BiddingData& data, std::function<Vulnerability()> vulnerability = {});
+    RuleBidder(const RuleBidder&) = delete;  // the simulation hook points back at this bidder
+    RuleBidder& operator=(const RuleBidder&) = delete;
 
     void StartAuction(const TableHands& hands, const TableAuction& auction) override;
     CallCode ChooseCall(const TableHands& hands, const TableAuction& auction, TSeat seat, bool simulate) override;
     std::string AcceptCall(const TableAuction& auction, TSeat seat, CallCode call) override;
     // The cards change sides with their file names, and the definition databases with them.
     void SwapConventionCards() override;
+    const BidderContext* AuctionState(const TableHands& hands,
+                                      const TableAuction& auction) override;
+    void SetSimulation(const SimulationSettings& settings) override { simulation_ = settings; }
+    // The simulation the bidder calls; the solver library's unless replaced.
+    void SetSimBidFunction(SimBidFunction simBid) { simBid_ = std::move(simBid); }
 
     // Hint, test pad and explain for the person's seat.
     CallMeaning Hint() { return HintCall(context_); }
@@ -40,6 +47,8 @@ private:
     BidderContext context_;
     BiddingData& data_;
     std::function<Vulnerability()> vulnerability_;
+    SimulationSettings simulation_;
+    SimBidFunction simBid_ = LibrarySimBid;
 };
 
 }  // namespace corvane

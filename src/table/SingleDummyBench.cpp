@@ -1,13 +1,16 @@
 #include "table/SingleDummyBench.h"
 
+#include "bidding/AuctionRun.h"
 #include "cards/Dealer.h"
 #include "scoring/ContractScore.h"
+#include "table/OpeningLead.h"
 #include "table/PlayParameters.h"
 #include "table/solver/DoubleDummy.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <optional>
 
 namespace corvane {
 
@@ -55,11 +58,11 @@ BestContract ChooseContract(const Hands& deal, const sds::TrickTable& tricks, Vu
 }
 
 // Plays one deal out; `byLibrary[seat]` says which seats the library plays. The opening lead is
-// always double dummy: the library plays from the second card, as at the table.
+// the given one, else double dummy: the library plays from the second card, as at the table.
 int PlayDeal(const Hands& deal, const BestContract& c, const PlayBlock& block,
-             const std::array<bool, 4>& byLibrary, sds::SingleDummyPlayer& player,
-             sds::DoubleDummySolver& solver, std::vector<double>& times,
-             std::vector<double>& cpuTimes, std::string& error) {
+             const sds::Card* lead, const std::array<bool, 4>& byLibrary,
+             sds::SingleDummyPlayer& player, sds::DoubleDummySolver& solver,
+             std::vector<double>& times, std::vector<double>& cpuTimes, std::string& error) {
     sds::Block values{};
     std::copy(block.begin(), block.end(), values.begin());
     if (const int rc = player.Initialize(values); rc != 0) {
@@ -75,7 +78,9 @@ int PlayDeal(const Hands& deal, const BestContract& c, const PlayBlock& block,
     for (int n = 0; n < 52; ++n) {
         const int seat = (trick.Leader + trick.TrickCount) & 3;
         sds::Card card;
-        if (n == 0 || !byLibrary[static_cast<std::size_t>(seat)]) {
+        if (n == 0 && lead != nullptr) {
+            card = *lead;
+        } else if (n == 0 || !byLibrary[static_cast<std::size_t>(seat)]) {
             sds::Position p = trick;
             p.Hand = left;
             const sds::SolveResult solved = solver.Solve(p, -1, 1);
@@ -181,9 +186,59 @@ SingleDummyBenchResult RunSingleDummyBench(
                     board.Holdings[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)];
             }
         }
-        const sds::TableResult table = solver.CalcTable(deal);
-        const BestContract contract = ChooseContract(deal, table.Tricks, board.Vul);
-        if (table.Code != SDS_OK || contract.Strain < 0) {
+        BestContract contract;
+        PlayBlockRequest request;
+        std::optional<sds::Card> lead;
+        BidderContext bidder;
+        if (settings.Bidding != nullptr) {
+            // The auction's contract, led by the rules; the figure to beat is the one after the
+            // lead.
+            AttachBiddingData(bidder, *settings.Bidding);
+            bidder.Vul = board.Vul;
+            SeatDeal(bidder, board.Holdings);
+            BidAllSeats(bidder, board.Dealer);
+            if (IsBid(bidder.Auction.HighestBid)) {
+                const CallCode bid = bidder.Auction.HighestBid;
+                contract = {StrainOf(bid), LevelOf(bid), bidder.Auction.Declarer, 0};
+                request.Contract = {bid, bidder.Auction.Doubled, bidder.Auction.Declarer,
+                                    board.Vul};
+                request.Shown = &bidder.Records;
+                request.FirstDefender = bidder.Auction.FirstDefender;
+                request.Responder = bidder.Auction.Responder;
+                request.LeadersCard = &bidder.Cards->Card(Side(LHO(bidder.Auction.Declarer)));
+                TableHands hands = MakeTableHands();
+                for (int seat = 0; seat < 4; ++seat)
+                    hands[static_cast<std::size_t>(seat)].SetHoldings(
+                        board.Holdings[static_cast<std::size_t>(seat)]);
+                const LeadSituation situation =
+                    LeadSituationFor(bid, bidder.Auction.Declarer, hands, &bidder);
+                const CardCode card = ChooseOpeningLead(situation, LeadHints(situation)).Card;
+                lead = sds::Card{SuitOf(card), RankOf(card)};
+                sds::Position afterLead;
+                afterLead.Trump = contract.Strain;
+                afterLead.Leader = NextSeat(contract.Declarer);
+                afterLead.TrickCount = 1;
+                afterLead.TrickSuit[0] = lead->Suit;
+                afterLead.TrickRank[0] = lead->Rank;
+                afterLead.Hand = deal;
+                afterLead.Hand[static_cast<std::size_t>(afterLead.Leader)]
+                              [static_cast<std::size_t>(lead->Suit)] &= ~sds::Bit(lead->Rank);
+                const sds::SolveResult solved = solver.Solve(afterLead, -1, 1);
+                if (solved.Code != SDS_OK) {
+                    error = "SolveBoard error " + std::to_string(solved.Code);
+                    break;
+                }
+                contract.Tricks = solved.Cards[0].Score;
+            }
+        } else {
+            const sds::TableResult table = solver.CalcTable(deal);
+            contract = ChooseContract(deal, table.Tricks, board.Vul);
+            if (table.Code != SDS_OK) contract.Strain = -1;
+            request.Contract = {
+                static_cast<CallCode>(3 + 5 * (contract.Level - 1) + std::max(contract.Strain, 0)),
+                0, static_cast<TSeat>(contract.Declarer), board.Vul};
+        }
+        if (contract.Strain < 0) {
             SingleDummyBenchDeal skipped;
             skipped.Seed = board.Seed;
             skipped.Skipped = true;
@@ -191,9 +246,6 @@ SingleDummyBenchResult RunSingleDummyBench(
             if (progress) progress(skipped);
             continue;
         }
-        PlayBlockRequest request;
-        request.Contract = {static_cast<CallCode>(3 + 5 * (contract.Level - 1) + contract.Strain), 0,
-                            static_cast<TSeat>(contract.Declarer), board.Vul};
         request.TimeTenths = settings.TimeTenths;
         request.Seat = Partner(contract.Declarer);
         std::size_t n = 0;
@@ -219,7 +271,8 @@ SingleDummyBenchResult RunSingleDummyBench(
         result.Declarer = declarer;
         result.DoubleDummyTricks = contract.Tricks;
         const auto playOut = [&](const std::array<bool, 4>& byLibrary) {
-            return PlayDeal(deal, contract, block, byLibrary, player, solver, result.DecisionMs, result.DecisionCpuMs, error);
+            return PlayDeal(deal, contract, block, lead ? &*lead : nullptr, byLibrary, player,
+                            solver, result.DecisionMs, result.DecisionCpuMs, error);
         };
         result.DeclarerPlaysTricks = playOut(declaringSide);
         if (error.empty()) result.DefencePlaysTricks = playOut(defendingSide);

@@ -2,6 +2,7 @@
 // against double-dummy opponents, compared with the double-dummy result.
 #pragma once
 
+#include "bidding/BiddingData.h"
 #include "table/solver/SingleDummy.h"
 
 #include <cstdint>
@@ -17,12 +18,17 @@ struct SingleDummyBenchSettings {
     int Samples = 48;            // layouts per decision
     int Threads = 2;             // solver threads per decision
     int TimeTenths = 6000;       // thinking time per hand; large, so the sample count decides
+    // With bidding data each deal is bid at all four seats and played in the auction's contract,
+    // with the opening lead by the lead rules and the block carrying what the auction showed;
+    // the double-dummy figure is then the one after that lead. Without, the side with more
+    // high-card points plays its best double-dummy contract from a double-dummy lead.
+    BiddingData* Bidding = nullptr;
 };
 
-// One deal: the side with more high-card points plays its best double-dummy contract.
+// One deal and its contract.
 struct SingleDummyBenchDeal {
     std::int32_t Seed = 0;
-    bool Skipped = false;         // the stronger side makes nothing; no figures
+    bool Skipped = false;  // the stronger side makes nothing, or the deal was passed out
     int Strain = 0;
     int Level = 0;
     int Declarer = 0;

@@ -2,6 +2,7 @@
 #include "table/TableController.h"
 
 #include "bidding/CallText.h"
+#include "files/CustomDealSave.h"
 
 #include <cctype>
 
@@ -85,8 +86,10 @@ void TableController::DealerChoice(int choice) {
     case 1:
     case 2: {
         const Form form = choice == 1 ? Form::PracticePatterns : Form::CustomDealer;
-        if (!view_.OpenForm(form, 0).Accepted) return;
-        state_.HandNumber = File()->HighestHandNumber();
+        const FormResult answer = view_.OpenForm(form, 0);
+        if (!answer.Accepted) return;
+        // The custom dealer names the board it made; the next hand step lands on it.
+        state_.HandNumber = choice == 2 && answer.Number > 0 ? answer.Number - 1 : File()->HighestHandNumber();
         break;
     }
     case 4: {
@@ -255,6 +258,18 @@ void TableController::ReportProblemClick() {
                               ".",
                           MessageButtons::Ok);
     }
+}
+
+int TableController::AddCustomDeal(const DealtBoard& deal) {
+    TableHandFile* file = File();
+    if (file == nullptr) return 0;
+    const int number = file->HighestHandNumber() + 1;
+    std::string error;
+    if (!file->AddDeal(number, deal, CustomDealEvent, error)) {
+        view_.ShowMessage(error, MessageButtons::Ok);
+        return 0;
+    }
+    return number;
 }
 
 }  // namespace corvane

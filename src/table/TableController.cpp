@@ -257,6 +257,8 @@ void TableController::ShowBiddingBox() {
 void TableController::BidToHuman() {
     biddingComputer_ = true;
     Busy(true);
+    bidder_.SetSimulation(
+        {options_.SimBidTime, options_.Scoring, options_.Scoring == ImpScoring, seedNumber_});
     while (!hands_[state_.CurrentSeat].PlayedHere && !auction_.Complete()) {
         const TSeat seat = state_.CurrentSeat;
         CallCode call = bidder_.ChooseCall(hands_, auction_, seat, options_.SimBid);
@@ -352,6 +354,8 @@ void TableController::BidHint() {
     if (state_.Phase != PhaseBidding || auction_.Complete()) return;
     phaseBeforeHint_ = state_.Phase;
     state_.Phase = PhaseHint;
+    bidder_.SetSimulation(
+        {options_.SimBidTime, options_.Scoring, options_.Scoring == ImpScoring, seedNumber_});
     const CallCode call =
         bidder_.ChooseCall(hands_, auction_, state_.CurrentSeat, options_.SimBid);
     const bool accepted = view_.OpenForm(Form::BidHint, call).Accepted;

@@ -64,6 +64,9 @@ public:
 
     // Options changed outside the table (the Preferences form writes them, then calls this).
     void SetOptions(const TableOptions& options) { options_ = options; }
+    // Adds a deal made by the custom dealer to the current hand file as its next board and
+    // returns that board's number; 0 after showing why it could not be stored.
+    int AddCustomDeal(const DealtBoard& deal);
     // The named practice patterns the practice pattern may refer to.
     void SetPracticePatterns(PatternFile patterns) { patterns_ = std::move(patterns); }
 
@@ -180,7 +183,8 @@ private:
     void ShowTricksWon();
     void UpdatePlayPad();
     void LogicError();
-    CardCode OpeningLeadPlaceholder();
+    CardCode OpeningLead();
+    const BidderContext* AuctionKnowledge() const;
     CardCode SolveBoardCard();
     CardCode FallbackCard() const;
     void ShowSolverError(int code, const std::string& operation);

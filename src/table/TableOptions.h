@@ -21,6 +21,7 @@ struct TableOptions {
     bool DDPlayClosedRoom = true;
     int PlayLevel = 5;
     bool SimBid = false;
+    int SimBidTime = 8;  // seconds a simulated call may take
     int SuitOrder = 0;
     int LastHandInMatch = 0;
     std::string NSTeamName = "N-S";

@@ -13,16 +13,37 @@ protected:
     }
 };
 
-TEST_F(CardChoiceTest, OpeningLeadFromTheSearchAndTheLibraryToldOfEveryCard) {
+TEST_F(CardChoiceTest, OpeningLeadFromTheLeadRulesAndTheLibraryToldOfEveryCard) {
     solver.InitializeResult = 3;
     solver.SingleDummy = true;
     BidOneHeartBySouth();
-    EXPECT_EQ(solver.Solves, 1);  // the lead, even with the library's own play available
+    EXPECT_EQ(solver.Solves, 0) << "the lead never comes from the search";
     EXPECT_EQ(solver.GetSDCalls, 0);
     EXPECT_EQ(solver.Initialized, 1);
     ASSERT_FALSE(view.Messages.empty());
     EXPECT_EQ(view.Messages[0], "Initialize error 3");
     EXPECT_EQ(solver.Played, std::vector<CardCode>{MakeCard(Clubs, 3)});
+}
+
+TEST_F(CardChoiceTest, WithNothingShownWestLeadsByItsOwnCards) {
+    bidder.Shown.Reset(North);
+    BidOneHeartBySouth();
+    EXPECT_EQ(solver.Solves, 0);
+    // From S AQ32 H 63 D 9532 C J53 the trump doubleton is worth most.
+    EXPECT_EQ(S().PlayRecord[0].Card, MakeCard(Hearts, 6));
+}
+
+TEST_F(CardChoiceTest, TheLibraryIsGivenWhatTheAuctionShowed) {
+    bidder.Shown.Shown[South].MinPts = 12;
+    bidder.Shown.Shown[South].MinLen[Hearts] = 5;
+    BidOneHeartBySouth();
+    const PlayBlock& b = solver.LastBlock;
+    EXPECT_EQ(b[5], North) << "the dummy's cards";
+    EXPECT_EQ(b[6], -1) << "no one defended";
+    constexpr int south = 51 + 2 * 24;
+    EXPECT_EQ(b[south + 1], 12);
+    EXPECT_EQ(b[south + 8 + Hearts], 5);
+    EXPECT_EQ(b[51 + 24 + 8 + Hearts], 0) << "East showed no hearts";
 }
 
 TEST_F(CardChoiceTest, LibraryPlayOrDoubleDummyByTheOption) {
@@ -114,20 +135,22 @@ TEST_F(CardChoiceTest, EmptyAnswersStillGiveALegalCard) {
         table->StartNewHand();
         Type("1H");
         table->StartButtonClick();
+        Type("TC");  // East's card comes from the search
         ASSERT_FALSE(view.Messages.empty());
         EXPECT_EQ(view.Messages[0], text);
-        EXPECT_EQ(S().CardsPlayed, 1);
+        EXPECT_EQ(S().CardsPlayed, 3);
+        EXPECT_EQ(SuitOf(S().PlayRecord[2].Card), Clubs);
         EXPECT_FALSE(view.ProgramEnded);
     }
 }
 
 TEST_F(CardChoiceTest, ACardTheSeatDoesNotHoldStopsTheProgram) {
-    solver.ForcedCard = MakeCard(Hearts, Ace);  // South's card, chosen for West
+    solver.ForcedCard = MakeCard(Hearts, Ace);  // South's card, chosen for East
     dealing.ReproductionText = "12345";
-    BidOneHeartBySouth();
-    EXPECT_EQ(view.Messages, std::vector<std::string>{"Logic Error!0 Hand Number 12345"});
+    ToEastsTurn();
+    EXPECT_EQ(view.Messages, std::vector<std::string>{"Logic Error!2 Hand Number 12345"});
     EXPECT_TRUE(view.ProgramEnded);
-    EXPECT_EQ(S().CardsPlayed, 0);
+    EXPECT_EQ(S().CardsPlayed, 2);
     EXPECT_TRUE(H(South).HoldsCard(MakeCard(Hearts, Ace)));
 }
 

@@ -21,14 +21,16 @@ public:
     std::int32_t TakeBackResult = 0;
     std::int32_t GetSDResultCode = 0;
     std::int32_t SolveBoardResult = SolveOk;
+    PlayBlock LastBlock{};
     bool SingleDummy = false;
     CardCode ForcedCard = NoCard;  // returned by SolveBoard instead of its own choice
     DealHoldings LastDDDeal{};
     std::int32_t DDTableResultCode = SolveOk;
     std::optional<DDTableResult> DDTable;  // strain-major, as the library answers
 
-    std::int32_t Initialize(const PlayBlock&) override {
+    std::int32_t Initialize(const PlayBlock& block) override {
         ++Initialized;
+        LastBlock = block;
         Played.clear();
         return InitializeResult;
     }

@@ -1,4 +1,6 @@
 #include "table/PlayParameters.h"
+
+#include "bidding/BidderFixture.h"
 #include "table/solver/PlayBlock.h"
 #include "table/solver/SingleDummy.h"
 
@@ -84,6 +86,95 @@ TEST(PlayBlockTest, TheTablesBlockCarriesTheContractDummyAndDefaultsAndIsAccepte
     sds::SingleDummyPlayer player;
     EXPECT_EQ(player.Initialize(values), 0);
     EXPECT_EQ(player.SeatToPlay(), North) << "the declarer's left-hand opponent leads";
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+TEST(PlayBlockTest, AKnownAuctionFillsTheShownRecordsAndTheDefendersCarding) {
+    test::BidderFixture f;
+    f.Deal(North, "S:K32 H:AQJ54 D:A83 C:Q5");
+    f.Calls({"1H", "1S", "2H", "P", "P", "P"});
+    const Auction& auction = f.c.Auction;
+    ASSERT_EQ(auction.Declarer, North);
+    PlayBlockRequest r;
+    r.Contract = {auction.HighestBid, auction.Doubled, auction.Declarer, VulNone};
+    r.Seat = South;
+    r.Shown = &f.c.Records;
+    r.FirstDefender = auction.FirstDefender;
+    r.Responder = auction.Responder;
+    r.LeadersCard = &f.c.Cards->Card(Side(East));
+    const PlayBlock b = BuildPlayBlock(r);
+    namespace layout = sds::block;
+    EXPECT_EQ(b[layout::Trump], Hearts);
+    EXPECT_EQ(b[layout::Level], 2);
+    EXPECT_EQ(b[6], West) << "the overcaller's partner";
+    // The shipped card: standard count and attitude with attitude signals, standard discards,
+    // the ace from ace-king.
+    EXPECT_EQ(b[7], 5);
+    EXPECT_EQ(b[8], 0);
+    EXPECT_EQ(b[9], 3);
+    EXPECT_EQ(b[10], 1);
+    const auto record = [&](TSeat seat, int offset) {
+        return b[static_cast<std::size_t>(layout::Shown + seat * layout::ShownSize + offset)];
+    };
+    for (TSeat seat = North; seat <= West; ++seat) {
+        EXPECT_EQ(record(seat, 0), 1);
+        EXPECT_EQ(record(seat, 5), -1);
+        EXPECT_EQ(record(seat, 6), -1);
+    }
+    EXPECT_GE(record(North, layout::ShownMinPoints), 11) << "an opening";
+    EXPECT_GE(record(North, layout::ShownMinLength + Hearts), 5);
+    EXPECT_GE(record(East, layout::ShownMinLength + Spades), 5) << "the overcall";
+    EXPECT_LT(record(South, layout::ShownMaxPoints), 13) << "a single raise";
+    EXPECT_GE(record(South, layout::ShownMinLength + Hearts), 3);
+    EXPECT_EQ(record(West, layout::ShownMinPoints), 0);
+    EXPECT_EQ(b[147], 0);
+}
+
+TEST(PlayBlockTest, PartnerOfTheFirstCaller) {
+    EXPECT_EQ(PartnerOfFirstCaller(North, NoSeat, South), -1) << "no one defended";
+    EXPECT_EQ(PartnerOfFirstCaller(North, East, South), West);
+    EXPECT_EQ(PartnerOfFirstCaller(East, East, South), South) << "the defenders bought it";
+    EXPECT_EQ(PartnerOfFirstCaller(West, East, NoSeat), -1);
+}
+
+TEST(PlayBlockTest, CardingFromTheCard) {
+    ConventionCard card;
+    EXPECT_EQ(CardingValues(card, false), (std::array<std::int32_t, 4>{1, 0, 3, 0}));
+    card.Set("CARDS", "UDCA");
+    card.Set("SIG", "A");
+    card.Set("TECHO", "X");
+    card.Set("1DN", "LAV");
+    card.Set("SAKX", "1");
+    EXPECT_EQ(CardingValues(card, false), (std::array<std::int32_t, 4>{6, 1, 4, 1}));
+    EXPECT_EQ(CardingValues(card, true)[0], 5) << "no trump reads its own carding";
+    card.Set("TSPF", "X");
+    card.Set("1DN", "OTHER");
+    EXPECT_EQ(CardingValues(card, false)[1], 2);
+    EXPECT_EQ(CardingValues(card, false)[2], 3);
+}
+
+TEST(PlayBlockTest, SuitStrengthFromPointsQualityControlsAndKings) {
+    TBidInfo shown;
+    shown.SuitPointsCode[Clubs] = "F3";
+    shown.SuitQualityCode[Diamonds] = "K";
+    shown.FirstControl[Hearts] = ShownYes;
+    shown.MinLen[Hearts] = 2;
+    shown.KingInSuit[Spades] = 1;
+    EXPECT_EQ(SuitStrengthFigure(shown, Clubs), 3);
+    EXPECT_EQ(SuitStrengthFigure(shown, Diamonds), 3);
+    EXPECT_EQ(SuitStrengthFigure(shown, Hearts), 4);
+    EXPECT_EQ(SuitStrengthFigure(shown, Spades), 3);
+    shown.MinLen[Hearts] = 1;
+    EXPECT_EQ(SuitStrengthFigure(shown, Hearts), 0) << "a control in a short suit says nothing";
+
+    shown.AcesCode = "4";
+    EXPECT_EQ(SuitStrengthFigure(shown, Spades), 7);
+    EXPECT_EQ(SuitStrengthFigure(shown, Clubs), 4);
 }
 
 }  // namespace

@@ -242,3 +242,25 @@ TEST_F(TableTest, PracticeDealsFitThePatternAndDrawANamedPatternAfreshEachTime) 
 }
 
 }  // namespace corvane::testing
+
+namespace corvane::testing {
+
+TEST_F(TableTest, ACustomDealIsAddedAsTheNextBoardAndPlayed) {
+    Build({12345, 777});
+    const DealtBoard custom = DealFromSeed(4242);
+    view.WhileFormOpen = [&](Form form, std::int32_t) {
+        if (form != Form::CustomDealer) return;
+        const int number = table->AddCustomDeal(custom);
+        view.FormResults[Form::CustomDealer].push_back({true, number});
+    };
+    table->DealerChoice(2);
+    EXPECT_EQ(S().HandNumber, 3);
+    EXPECT_EQ(table->Board().Holdings, custom.Holdings);
+
+    // Closed without a deal: nothing changes.
+    view.WhileFormOpen = nullptr;
+    table->DealerChoice(2);
+    EXPECT_EQ(S().HandNumber, 3);
+}
+
+}  // namespace corvane::testing

@@ -32,6 +32,20 @@ public:
         return {};
     }
     void SwapConventionCards() override { ++Swaps; }
+    ScriptedBidder() {
+        Shown.Reset(North);
+        Shown.Shown[East].CompetitionSuit = Clubs;
+    }
+    // What the scripted auction showed: East's clubs unless changed, so that on board 12345
+    // West leads the three of clubs into South's one heart.
+    const BidderContext* AuctionState(const TableHands& hands, const TableAuction&) override {
+        Known.Hands = hands;
+        for (THands& hand : Known.Hands) hand.RestoreDealtHoldings();
+        Known.Records = Shown;
+        return &Known;
+    }
+    ShownRecords Shown;
+    BidderContext Known;
     std::string DescribeLastCall(TSeat seat) const override { return std::string("call by ") + SeatLetters[seat]; }
     std::deque<CallCode> Original;  // replayed from the start of every auction
     int Swaps = 0;

@@ -5,8 +5,8 @@
 namespace corvane::testing {
 namespace {
 
-// Board 12345 with 1H by South: West leads the three of clubs (the test solver's lowest card),
-// North is the dummy.
+// Board 12345 with 1H by South: West leads the three of clubs (East's suit in the scripted
+// auction), North is the dummy.
 //   North S 874 H Q87 D KQJ7 C QT6      South S T6 H AK542 D T84 C A87
 //   East  S KJ95 H JT9 D A6 C K942      West  S AQ32 H 63 D 9532 C J53
 

@@ -27,6 +27,7 @@ struct AutoplayOptions {
     std::string contract;  // every board bid to this contract by the declarer, for play tests
     std::string declarer = "S";
     std::string play = "dd";  // the computer's card play: "sd" its own, "dd" double dummy
+    int simBid = 0;           // seconds a simulated call may take; 0: calls are not simulated
     BiddingOptions bidding;
 };
 
@@ -48,6 +49,13 @@ public:
         return fallback_.AcceptCall(auction, seat, call);
     }
     std::string DescribeLastCall(TSeat seat) const override { return fallback_.DescribeLastCall(seat); }
+    const BidderContext* AuctionState(const TableHands& hands,
+                                      const TableAuction& auction) override {
+        return fallback_.AuctionState(hands, auction);
+    }
+    void SetSimulation(const SimulationSettings& settings) override {
+        fallback_.SetSimulation(settings);
+    }
 
 private:
     Bidder& fallback_;
@@ -95,6 +103,8 @@ int RunAutoplay(const AutoplayOptions& opts) {
     options.HandsPlayed = 0;
     options.HandsSeen = SeatBit(North) | SeatBit(East) | SeatBit(South) | SeatBit(West);
     options.DDPlayOpenRoom = opts.play == "dd";
+    options.SimBid = opts.simBid > 0;
+    options.SimBidTime = opts.simBid;
     TableController table(view, bidder, solver, shelf, dealing, options);
     tablePointer = &table;
 
@@ -145,6 +155,9 @@ const CommandRegistration registration{[](CLI::App& program) {
     cmd->add_option("--declarer", opts->declarer, "Declarer of --contract: N, E, S or W");
     cmd->add_option("--play", opts->play, "Card play: sd (the library's own) or dd (double dummy)")
         ->check(CLI::IsMember({"sd", "dd"}));
+    cmd->add_option("--simbid", opts->simBid,
+                    "Simulate close calls, taking up to this many seconds (0: never)")
+        ->check(CLI::Range(0, 30));
     opts->bidding.AddTo(*cmd);
     cmd->callback([opts] {
         if (opts->seed && *opts->seed == 0) {

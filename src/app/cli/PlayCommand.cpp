@@ -24,6 +24,7 @@ namespace {
 struct PlayOptions {
     std::string seat = "S";
     std::optional<std::int32_t> seed;
+    int simBid = 0;  // seconds a simulated call may take; 0: calls are not simulated
     BiddingOptions bidding;
 };
 
@@ -207,6 +208,8 @@ int RunPlay(const PlayOptions& opts) {
     options.PlayerName = "You";
     options.HandsPlayed = options.HandsSeen = SeatBit(seat);
     options.ClearTable = false;  // Enter clears a trick
+    options.SimBid = opts.simBid > 0;
+    options.SimBidTime = opts.simBid;
     TableController table(view, bidder, solver, files, dealing, options);
     tablePointer = &table;
     view.SeedAnswer = opts.seed.value_or(platform::HighResolutionSeed());
@@ -263,6 +266,9 @@ const CommandRegistration registration{[](CLI::App& program) {
     CLI::App* cmd = program.add_subcommand("play", "Play at the table in the terminal");
     cmd->add_option("--seat", opts->seat, "Your seat: N, E, S or W (default S)");
     cmd->add_option("--seed", opts->seed, "Random seed of the first board");
+    cmd->add_option("--simbid", opts->simBid,
+                    "Simulate close calls, taking up to this many seconds (0: never)")
+        ->check(CLI::Range(0, 30));
     opts->bidding.AddTo(*cmd);
     cmd->callback([opts] {
         if (opts->seed && *opts->seed == 0) {

@@ -1,6 +1,7 @@
 // corvane-cli sdbench: how far the computer's card play falls short of double dummy, and how
 // long it thinks per card. A long measure can run in pieces: each piece logs its deals with
 // --log, and --merge sums the logs up as one run.
+#include "app/cli/BiddingOptions.h"
 #include "app/cli/CliCommand.h"
 
 #include "table/SingleDummyBench.h"
@@ -19,6 +20,8 @@ struct SdBenchOptions {
     bool Verbose = false;
     std::string Log;
     std::vector<std::string> Merge;
+    bool Bid = false;
+    BiddingOptions Bidding;
 };
 
 void PrintFigures(const SingleDummyBenchResult& r, int samples, bool json) {
@@ -75,7 +78,13 @@ void RunSdBench(const SdBenchOptions& opts) {
                     d.DeclarerPlaysTricks, d.DefencePlaysTricks, d.AllPlayTricks);
         std::fflush(stdout);
     };
-    const SingleDummyBenchResult r = RunSingleDummyBench(opts.Bench, progress);
+    BiddingData data;
+    SingleDummyBenchSettings bench = opts.Bench;
+    if (opts.Bid) {
+        opts.Bidding.LoadOrFail(data);
+        bench.Bidding = &data;
+    }
+    const SingleDummyBenchResult r = RunSingleDummyBench(bench, progress);
     const bool written = log == nullptr || (std::ferror(log) == 0 && std::fclose(log) == 0);
     if (!r.Error.empty()) Fail(r.Error);
     if (!written) Fail("writing " + opts.Log + " failed");
@@ -99,6 +108,10 @@ const CommandRegistration registration{[](CLI::App& program) {
         ->expected(1, -1);
     cmd->add_flag("--json", opts->Json, "End with one line of JSON");
     cmd->add_flag("--verbose", opts->Verbose, "One line per deal");
+    cmd->add_flag(
+        "--bid", opts->Bid,
+        "Bid each deal and play the auction's contract from the lead rules' opening lead");
+    opts->Bidding.AddTo(*cmd);
     cmd->callback([opts] {
         if (!opts->Merge.empty()) {
             MergeLogs(*opts);

@@ -11,6 +11,7 @@
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
 #include "ui/desktop/DealerOptionsPanel.h"
+#include "ui/dialogs/TCustDealer.h"
 #include "ui/dialogs/TDlgNewSeed.h"
 #include "ui/dialogs/TPracticeForm.h"
 #include "ui/scoring/RubberPadWindow.h"
@@ -37,6 +38,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent>
+
+#include <cstdlib>
 
 namespace corvane::ui {
 
@@ -74,6 +77,7 @@ TableOptions TableOptionsFrom(const Options& options, const std::string& player)
     table.DDPlayClosedRoom = options.DDPlayClosedRoom;
     table.PlayLevel = options.PlayLevel;
     table.SimBid = options.SimBid;
+    table.SimBidTime = options.SimBidTime;
     table.SuitOrder = options.SuitOrder;
     table.LastHandInMatch = options.LastHandInMatch;
     table.Practice = options.Practice;
@@ -883,6 +887,23 @@ FormResult TDeskTop::OpenForm(Form form, std::int32_t argument) {
             SavePlayer();
             ApplySettings();
             result.Accepted = true;
+            break;
+        }
+        case Form::CustomDealer: {
+            if (!services_.Settings) {
+                NotAvailable(QStringLiteral("Custom Dealer"));
+                break;
+            }
+            const BoardRecord& board = controller_->Board();
+            const auto seed = static_cast<std::int32_t>(std::strtol(board.SeedText.c_str(), nullptr, 10));
+            TCustDealer dealer(board.Holdings, board.Dealer, board.Vul, services_.Settings->PlayerFolder(), seed,
+                               this);
+            dealer.exec();
+            // A finished deal becomes the next board of the current hand file, and is played.
+            if (const std::optional<DealtBoard> deal = dealer.FinishedDeal()) {
+                const int number = controller_->AddCustomDeal(*deal);
+                if (number > 0) result = {true, number};
+            }
             break;
         }
         default: NotAvailable(QStringLiteral("This form")); break;
