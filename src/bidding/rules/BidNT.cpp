@@ -94,6 +94,8 @@ void ScoreNotrumpRaise(Response& r) {
         SetPoints(c, 25 - r.Pmin(), 31 - r.Pmin());
     }
     if (r.Pmin() < 14) r.info.MinPts = std::max(0, r.info.MinPts - 1);
+    // Opposite a balanced hand the tricks come from high cards: a long weak suit adds none.
+    r.info.PointsAreHCP = 1;
     if (!c.RHOPassed) ApplyStopperCheck(c);
 }
 
@@ -118,6 +120,9 @@ void ScoreNotrumpCandidate(Response& r) {
     BidderContext& c = r.c;
     if (r.level >= 4) {
         RunRule(c.Rules.ScoreNotrumpBid, c);
+        // The quantitative raises promise a notrump hand: a void or a singleton plays in a suit.
+        for (int s = Clubs; s <= Spades; ++s)
+            r.info.MinLen[At(s)] = std::max(r.info.MinLen[At(s)], 2);
         return;
     }
     const bool twoNT = c.CandidateCall == BidCode(2, NoTrump);
@@ -149,6 +154,20 @@ void ScoreBaron(Response& r) {
     }
 }
 
+// 2NT over 1NT is the natural invitation, not a transfer.
+bool NaturalTwoNotrump(const BidderContext& c) {
+    return !Struct(c, ":1N2N", "3C") && !Struct(c, ":1N2S", "EITHER");
+}
+
+// A weak hand that bids Stayman must pass whatever partner answers: both majors and four
+// diamonds, or five-four in the majors.
+bool PassesAnyAnswer(const Response& r) {
+    const int hearts = r.Len(Hearts);
+    const int spades = r.Len(Spades);
+    if (hearts < 4 || spades < 4) return false;
+    return r.Len(Diamonds) >= 4 || hearts + spades >= 9;
+}
+
 // The first matching score of a Stayman bid, before the adjustments.
 int StaymanBaseScore(Response& r, bool puppetTwo) {
     BidderContext& c = r.c;
@@ -166,10 +185,17 @@ int StaymanBaseScore(Response& r, bool puppetTwo) {
     if (puppetTwo && (r.Len(Hearts) >= 3 || r.Len(Spades) >= 3)) return 200;
     if (r.level == 3 && !FourCardMajor(c)) return score::RuledOut;
     if (!TransfersOn(c) && invitational && fiveCardMajor) return 200;
-    if (fourCardMajor) return 100;
+    if (fourCardMajor) {
+        // A flat 4-3-3-3 with one major ruffs nothing: notrump plays as well, and the
+        // natural raise tells partner more.
+        const bool flat = hand.ShapeCode == 4333 && r.Len(Hearts) + r.Len(Spades) < 8;
+        return flat && total >= r.I && NaturalTwoNotrump(c) ? 0 : 100;
+    }
     if (r.Pmin() >= 14 || !terms::PartnerOpened(c) || total >= 7) {
         if (!TransfersOn(c) && fiveCardMajor && invitational) return 10;
-        return (total + r.Pmin() == 23 || total + r.Pmin() == 24) && hand.Balanced
+        // Without a major to look for, the balanced invitation is 2NT when 2NT is natural.
+        return (total + r.Pmin() == 23 || total + r.Pmin() == 24) && hand.Balanced &&
+                       !NaturalTwoNotrump(c)
                    ? 10
                    : score::RuledOut;
     }
@@ -203,7 +229,11 @@ void ScoreStayman(Response& r) {
     const int majors = r.Len(Hearts) + r.Len(Spades);
     if (r.Pmin() >= 14 && r.Len(Clubs) >= 2 && c.BidderHand().HCP < r.I - 2)
         c.Score = score::RuledOut;
-    if (r.level == 3) r.info.MinPts = r.G;
+    // Opposite a strong notrump a hand short of an invitation gains nothing by finding a fit
+    // unless it can stand any answer.
+    if (twoClubs && r.Pmin() >= 14 && total < r.I && !PassesAnyAnswer(r)) c.Score = score::RuledOut;
+    // Over 2NT Stayman is game-forcing: it needs what the raise to 3NT needs.
+    if (r.level == 3) r.info.MinPts = std::max(0, 25 - r.Pmin());
     if (total < r.I - 1 && c.PartnerMax < 16) {
         if (majors <= 6 || (majors == 7 && r.Len(Diamonds) <= 4)) c.Score = score::RuledOut;
     }
@@ -330,9 +360,10 @@ void ScoreMinorTransfer(Response& r) {
     c.ExplanationNumber = 134;
     const int minor = r.Len(Diamonds) > r.Len(Clubs) ? Diamonds : Clubs;
     r.info.FitSuit = static_cast<std::uint8_t>(minor);
-    // A six-card minor: to play when weak, a slam try when strong.
+    // A six-card minor: to play when weak, a slam try when strong. Weak is counted in high
+    // cards: a long minor without them does not make 3NT.
     r.info.MinLen[At(minor)] = 6;
-    c.Score = r.Total() >= r.S || r.Total() < r.I - 1 ? 50 : score::RuledOut;
+    c.Score = r.Total() >= r.S || c.BidderHand().HCP < r.I - 1 ? 50 : score::RuledOut;
 }
 
 void ScoreTwoLevelResponse(Response& r) {
@@ -374,9 +405,16 @@ void ScoreJumpResponse(Response& r) {
     if (style == "I") {
         c.MeaningCode = meaning::InvitationalJumpOverNT;
         c.ExplanationNumber = 12;
-        SetPoints(c, r.I, std::max(r.I, r.G - 1));
         const int top = TopHonourCount(h);
-        c.Score = top >= 2 || (r.Len(r.strain) >= 7 && top >= 1) ? 10 : -1;
+        if (IsMinor(r.strain)) {
+            // An invitation to 3NT: the six-card minor is worth a trick, the rest is high cards.
+            SetPoints(c, std::max(0, r.I - 1), std::max(0, r.G - 2));
+            r.info.PointsAreHCP = 1;
+            c.Score = top >= 2 || (r.Len(r.strain) >= 7 && top >= 1) ? 10 : top == 1 ? 5 : -1;
+        } else {
+            SetPoints(c, r.I, std::max(r.I, r.G - 1));
+            c.Score = top >= 2 || (r.Len(r.strain) >= 7 && top >= 1) ? 10 : -1;
+        }
     } else if (style == "W") {
         r.info.MaxPts = std::max(0, r.I - 1);
         r.info.MinLen[At(r.strain)] = 7;
@@ -384,11 +422,41 @@ void ScoreJumpResponse(Response& r) {
         c.ExplanationNumber = 30;
     } else {
         r.info.MinPts = r.G;
-        if (TransfersOn(c)) {
+        if (TransfersOn(c) && IsMajor(r.strain) && r.jump == 1) {
+            // Game hands transfer; the forcing jump is kept for a six-card major with slam
+            // interest, where asking for aces would not settle it.
+            r.info.MinLen[At(r.strain)] = 6;
+            r.info.MinPts = std::max(r.G, r.S);
+            c.Score = 150;
+        } else if (TransfersOn(c)) {
             r.info.MinLen[At(r.strain)] = 6;
         } else {
             c.Score = r.Len(r.strain) + 55;
         }
+    }
+}
+
+// Asking for aces tells nothing when a void or a side suit with two fast losers decides the
+// slam: those hands try below game or bid the slam themselves.
+bool AskingForAcesSettlesIt(const BidderContext& c) {
+    const THands& hand = c.BidderHand();
+    return !HasVoid(hand) && UncontrolledSuits(hand, Spades) == 0;
+}
+
+// A slam bid at once: a six-card suit, the values for twelve tricks, and a hand that asking
+// cannot help.
+void ScoreDirectSlam(Response& r) {
+    BidderContext& c = r.c;
+    c.MeaningCode = meaning::SignOff;
+    r.info.MinLen[At(r.strain)] = 6;
+    SetPoints(c, std::max(0, 33 - r.Pmin()), MostPoints);
+    if (OpponentHasShownSuit(c, r.strain) || r.level != 6) {
+        c.Score = score::RuledOut;
+    } else if (!AskingForAcesSettlesIt(c)) {
+        // A major can still be shown below game with the forcing jump; a minor cannot.
+        c.Score = IsMinor(r.strain) ? 120 : 60;
+    } else {
+        c.Score = 40;
     }
 }
 
@@ -398,16 +466,28 @@ void ScoreFourLevelResponse(Response& r) {
     const bool texas =
         (r.Over1NT() && StructTicked(c, ":TEX1")) || (r.Over2NT() && CardTicked(c, "TEX2"));
     if (c.CandidateCall == BidCode(4, Clubs) && c.Cards->UsesGerber()) {
+        // Gerber: slam values in high cards. A balanced hand says it better with the
+        // quantitative notrump bids unless a grand is in view; a long suit asks and then
+        // places the contract, when the answer can settle it.
         c.MeaningCode = meaning::AceAsk;
         r.info.MinPts = std::max(0, 33 - r.Pmin());
-        ShowBalanced(c);
-        c.Score = 100;
+        r.info.PointsAreHCP = 1;
+        const THands& hand = c.BidderHand();
+        const bool longSuit = LongestLength(hand) >= 6;
+        if (!AskingForAcesSettlesIt(c)) {
+            c.Score = 1;
+        } else if (longSuit) {
+            c.Score = 160;
+        } else {
+            c.Score = hand.HCP >= 37 - r.Pmin() ? 100 : 1;
+        }
     } else if ((r.strain == Diamonds || r.strain == Hearts) && texas && undoubledOrOn) {
         const int target = r.strain + 1;
         c.MeaningCode = meaning::TexasTransfer;
         c.ExplanationNumber = 13;
         r.info.MinLen[At(target)] = 6;
-        SetPoints(c, r.G, std::max(r.G, 32 - r.Pmin()));
+        // Texas places game: a hand with slam interest goes through the forcing jump or an ask.
+        SetPoints(c, r.G, std::max(r.G, r.S - 1));
         c.Score = r.Len(Hearts) >= 5 && r.Len(Spades) >= 5 ? 115 : 200;
     } else {
         static constexpr std::array<std::string_view, 4> keys{"ON3C", "ON3D", "ON3H", "ON3S"};
@@ -605,6 +685,8 @@ void ScoreNotrumpResponse(BidderContext& c) {
         ScoreBaronSuit(r);
     } else if (r.level == 4) {
         ScoreFourLevelResponse(r);
+    } else if (r.level == 6 && r.SystemOn()) {
+        ScoreDirectSlam(r);
     } else if (r.level < 4) {
         const bool transferCall =
             c.CandidateCall == BidCode(2, Diamonds) || c.CandidateCall == BidCode(2, Hearts);
@@ -616,7 +698,7 @@ void ScoreNotrumpResponse(BidderContext& c) {
             ScoreTwoLevelResponse(r);
         }
     }
-    // Suit bids above game stay unscored: slam is reached through the asks and transfers.
+    // Other suit bids above game stay unscored: slam is reached through the asks and transfers.
 }
 
 }  // namespace corvane

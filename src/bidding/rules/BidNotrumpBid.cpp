@@ -94,6 +94,13 @@ void SetNotrumpPoints(BidderContext& c) {
                          (c.CandidateLevel >= 4 && IsSuit(FitSuit(c))))) {
         c.NewBidInfo.PointsAreHCP = 1;
     }
+    // A notrump slam without a suit fit, or raising partner's notrump, is made by high cards:
+    // length and shortness are worth nothing when no suit is trumps.
+    const bool partnerBidNotrump =
+        IsBid(c.PartnerLastCall) && StrainOf(c.PartnerLastCall) == NoTrump;
+    if (c.CandidateLevel >= 4 && (!IsSuit(FitSuit(c)) || partnerBidNotrump)) {
+        c.NewBidInfo.PointsAreHCP = 1;
+    }
 }
 
 // 5NT by a jump over a known fit: asks partner to bid the grand slam with good trumps.
@@ -111,6 +118,11 @@ void GrandSlamTry(BidderContext& c) {
     }
     info.PointsAreHCP = 0;
     c.Score = 90;
+}
+
+// 5NT as a raise: partner's last bid was notrump and no suit has been agreed.
+bool QuantitativeFiveNT(const BidderContext& c, int fit) {
+    return !IsSuit(fit) && IsBid(c.PartnerLastCall) && StrainOf(c.PartnerLastCall) == NoTrump;
 }
 
 }  // namespace
@@ -140,6 +152,12 @@ void ScoreNotrumpBid(BidderContext& c) {
     } else if (level == 5 && c.JumpCount > 0 && IsSuit(fit) &&
                !c.Players[At(c.Bidder)].Meanings.Contains(meaning::AceAsk)) {
         GrandSlamTry(c);
+    } else if (level == 5 && !QuantitativeFiveNT(c, fit) &&
+               !c.Players[At(c.Bidder)].Meanings.Contains(meaning::AceAsk)) {
+        // Before any ace ask, 5NT without a jump over a fit, or facing a partner who has not
+        // bid notrump, is no raise that partner can read: the slam is bid or asked for in the
+        // suit.
+        c.Score = 1;
     } else if (!slam || slamCheck) {
         c.Score = 150;
     } else {

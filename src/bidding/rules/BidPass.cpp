@@ -577,7 +577,15 @@ void PassAfterRHOPassed(PassView& v) {
             !partner.Contains(meaning::PassDefault)) {
             c.Score = score::RuledOut;
         }
-        if (c.CallCount() < 4 && PartnerOpened(c) && c.PartnerMin > 11) {
+        const bool overNotrumpOpening = c.PartnerLastMeaning >= meaning::OneNTOpening &&
+                                        c.PartnerLastMeaning <= meaning::TwoNTOpening &&
+                                        v.Highest() == c.PartnerLastCall;
+        if (c.CallCount() < 4 && overNotrumpOpening) {
+            // Opposite a balanced opening of known strength, pass below the first constructive
+            // call: the 2NT invitation over 1NT, the raise to game over 2NT. High cards count.
+            v.info.MaxPts = std::max(0, (v.level == 1 ? 22 : 24) - c.PartnerMin);
+            v.info.PointsAreHCP = 1;
+        } else if (c.CallCount() < 4 && PartnerOpened(c) && c.PartnerMin > 11) {
             v.info.MaxPts = 6;
         } else if (v.Highest() > BidCode(4, Clubs) || c.PartnerMax > 29) {
         } else if (v.level == 1 && !IOpened(c)) {
@@ -740,6 +748,13 @@ void ScorePass(BidderContext& c) {
     c.Score = 0;
     PassView v(c);
     if (!ScoreByPartnersMeaning(v)) ScoreDefaultPass(v);
+    // Partner's 5NT, raise or grand-slam try, forces to six, doubled or not.
+    const bool partnersFiveNT = c.PartnerLastMeaning == meaning::FiveNT ||
+                                c.PartnerLastMeaning == meaning::FiveNTGrandTry;
+    if (partnersFiveNT && c.PartnerLastCall == v.Highest()) {
+        c.Score = score::RuledOut;
+        return;
+    }
     if (v.doubled != 0 || !c.RHOPassed || v.level == 0 || v.level >= GameLevelOfStrain(v.strain)) return;
     // A game-forcing sequence is never dropped below game, and partner's forcing bid, left
     // standing by the opponents, is never dropped either (unless partner had passed before).

@@ -200,6 +200,12 @@ void ScoreControlCue(BidderContext& c, int fit) {
         c.Score = score::RuledOut;
         return;
     }
+    // A cue bid drives towards a slam in the fit: without eight trumps between us there is
+    // none to drive towards, however good partner's suit.
+    if (MyLength(c, fit) + PartnerLength(c, fit) < 8) {
+        c.Score = score::RuledOut;
+        return;
+    }
     RecordCueControl(c, s);
     DenyBypassedControls(c, fit);
     RunRule(c.Rules.SlamThreshold, c);
@@ -479,11 +485,38 @@ void ScoreAskerContinuation(BidderContext& c) {
 // ---- The family's entry
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Partner's natural 4NT, before any ace ask by our side, invites six in notrump: accept with
+// the values for it, else pass. Counting aces here would carry a minimum hand past 4NT.
+bool QuantitativeFourNT(const BidderContext& c) {
+    return c.PartnerLastCall == BidCode(4, NoTrump) && !c.OurMeanings.Contains(meaning::AceAsk);
+}
+
+void ScoreQuantitativeAnswer(BidderContext& c) {
+    c.MeaningCode = meaning::SignOff;
+    if (c.CandidateCall != BidCode(6, NoTrump)) {
+        c.Score = score::RuledOut;
+        return;
+    }
+    c.NewBidInfo.PointsAreHCP = 1;
+    c.NewBidInfo.MinPts = std::max(0, 33 - c.PartnerMin);
+    c.Score = c.BidderHand().HCP + c.PartnerMin >= 33 ? 100 : score::RuledOut;
+}
+
+}  // namespace
+
 void ScoreSlamAnswer(BidderContext& c) {
     switch (c.PartnerLastMeaning) {
     case meaning::AceAsk:
-    case meaning::NotrumpResponse4NT:
         ScoreAskAnswer(c);
+        break;
+    case meaning::NotrumpResponse4NT:
+        if (QuantitativeFourNT(c)) {
+            ScoreQuantitativeAnswer(c);
+        } else {
+            ScoreAskAnswer(c);
+        }
         break;
     case meaning::KingAsk:
         if (StrainOf(c.PartnerLastCall) == NoTrump) {

@@ -107,7 +107,8 @@ TEST(NotrumpResponse, PuppetAndBaronOverTwoNT) {
     f.Calls({"2N", "P"});
     EXPECT_EQ(f.RuleScore("3C"), 200);
     EXPECT_EQ(f.c.ExplanationNumber, 149);
-    EXPECT_EQ(f.c.NewBidInfo.MinPts, f.c.GameNeed);
+    // Game-forcing: it needs what the raise to 3NT needs.
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, 25 - f.c.PartnerMin);
     // Baron asks for four-card suits; 4D shows both minors; transfers stay transfers.
     f.c.Cards->Card(Side(South)).Set("2N3C", "BARON");
     f.Deal(South, "S:Q972 H:K982 D:KT9 C:43", North);
@@ -130,12 +131,15 @@ TEST(NotrumpResponse, JumpsTexasAndGerber) {
         OverOneNT(f, "S:KT9 H:T9 D:T9 C:AKT987");
         EXPECT_EQ(f.RuleScore("3C"), 10);
         EXPECT_EQ(f.c.MeaningCode, meaning::InvitationalJumpOverNT);
+        // One top honour still invites, below the better suit; none does not.
         OverOneNT(f, "S:KT9 H:T9 D:T9 C:AT9876");
+        EXPECT_EQ(f.RuleScore("3C"), 5);
+        OverOneNT(f, "S:KT9 H:KT D:T9 C:JT9876");
         EXPECT_EQ(f.RuleScore("3C"), -1);
-        // Forcing three-level major with transfers on: six cards, left to the transfer.
+        // Forcing three-level major with transfers on: six cards and slam interest.
         OverOneNT(f, "S:AJT987 H:KT9 D:KT C:KT");
-        EXPECT_EQ(f.RuleScore("3S"), 0);
-        EXPECT_EQ(f.c.NewBidInfo.MinPts, f.c.GameNeed);
+        EXPECT_EQ(f.RuleScore("3S"), 150);
+        EXPECT_EQ(f.c.NewBidInfo.MinPts, f.c.SlamTryNeed);
         EXPECT_EQ(f.c.NewBidInfo.MinLen[Spades], 6);
         // Texas: 200 with one major, 115 with both.
         OverOneNT(f, "S:KQT987 H:T9 D:KT9 C:T9");
@@ -143,11 +147,12 @@ TEST(NotrumpResponse, JumpsTexasAndGerber) {
         EXPECT_EQ(f.c.MeaningCode, meaning::TexasTransfer);
         OverOneNT(f, "S:KQT98 H:AJ987 D:9 C:T9");
         EXPECT_EQ(f.RuleScore("4H"), 115);
-        // Gerber asks for aces with slam values.
+        // Gerber asks for aces with slam values in high cards and a long suit.
         OverOneNT(f, "S:AKT987 H:KJT D:AT C:KT");
-        EXPECT_EQ(f.RuleScore("4C"), 100);
+        EXPECT_EQ(f.RuleScore("4C"), 160);
         EXPECT_EQ(f.c.MeaningCode, meaning::AceAsk);
         EXPECT_EQ(f.c.NewBidInfo.MinPts, 33 - f.c.PartnerMin);
+        EXPECT_EQ(f.c.NewBidInfo.PointsAreHCP, 1);
     }
 }
 
@@ -257,6 +262,144 @@ TEST_F(OneNTOvercall, SuitsAreNaturalAndTheStructureDecidesTwoNT) {
     Answer("S:KQ98 H:A987 D:KJ87 C:2", 'B');
     f.RuleScore("2N");
     EXPECT_EQ(f.c.MeaningCode, meaning::NaturalNotrump);
+}
+
+// South responds to North's 2NT opening.
+void OverTwoNT(BidderFixture& f, const std::string& hand) {
+    f.Deal(South, hand, North);
+    f.Calls({"2N", "P"});
+}
+
+TEST(NotrumpResponse, FlatInvitationsRaiseInsteadOfStayman) {
+    for (const char* card : Cards) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        // No four-card major: nothing for Stayman to find, the natural 2NT invites.
+        for (const char* hand :
+             {"S:43 H:AT7 D:J982 C:KT98", "S:843 H:AT7 D:JT982 C:K9", "S:43 H:AT7 D:Q982 C:KT98"}) {
+            SCOPED_TRACE(hand);
+            OverOneNT(f, hand);
+            EXPECT_LE(f.RuleScore("2C"), score::RuledOut);
+            EXPECT_EQ(f.ChooseText(), "2N");
+        }
+        // 4-3-3-3 with four spades: Stayman gives way to the raise; 4-4-3-2 still looks.
+        OverOneNT(f, "S:KT98 H:AT7 D:J98 C:432");
+        EXPECT_EQ(f.RuleScore("2C"), 0);
+        EXPECT_EQ(f.ChooseText(), "2N");
+        OverOneNT(f, "S:KT98 H:AT7 D:J982 C:43");
+        EXPECT_EQ(f.RuleScore("2C"), 100);
+        EXPECT_EQ(f.ChooseText(), "2C");
+    }
+}
+
+TEST(NotrumpResponse, StaymanNeedsAnInvitationOrATolerantHand) {
+    for (const char* card : Cards) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        // Seven points with 4-4 in the majors and three diamonds: 2D would be no better than 1NT.
+        OverOneNT(f, "S:A987 H:K987 D:T98 C:T9");
+        EXPECT_LE(f.RuleScore("2C"), score::RuledOut);
+        EXPECT_EQ(f.ChooseText(), "P");
+        // One point more invites.
+        OverOneNT(f, "S:A987 H:K987 D:J98 C:T9");
+        EXPECT_EQ(f.ChooseText(), "2C");
+        // Weak with four diamonds as well: any answer is a better spot.
+        OverOneNT(f, "S:T987 H:Q987 D:J987 C:9");
+        EXPECT_GT(f.RuleScore("2C"), 0);
+    }
+}
+
+TEST(NotrumpResponse, NotrumpRaisesCountHighCards) {
+    for (const char* card : Cards) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        // Seven high cards and a weak five-card minor: not an invitation.
+        OverOneNT(f, "S:K92 H:T8 D:T8753 C:A65");
+        EXPECT_EQ(f.ChooseText(), "P");
+        // Nine high cards: the invitation, not game, whatever the length adds.
+        OverOneNT(f, "S:843 H:AT7 D:QT982 C:K9");
+        f.RuleScore("2N");
+        EXPECT_EQ(f.c.NewBidInfo.PointsAreHCP, 1);
+        EXPECT_EQ(f.ChooseText(), "2N");
+        OverOneNT(f, "S:KT9 H:KT9 D:QT98 C:QT9");
+        EXPECT_EQ(f.ChooseText(), "3N");
+        // Sixteen and seventeen invite six; five points of length do not make it eighteen.
+        OverOneNT(f, "S:K5 H:AK D:Q764 C:A8532");
+        EXPECT_EQ(f.ChooseText(), "4N");
+        OverOneNT(f, "S:Q42 H:KQJ D:43 C:AKQ84");
+        EXPECT_EQ(f.ChooseText(), "4N");
+        // Eighteen high cards with a six-card minor: not a grand-slam invitation in notrump.
+        OverOneNT(f, "S:KJT H:AT D:AKT987 C:KT");
+        EXPECT_NE(f.ChooseText(), "5N");
+    }
+}
+
+TEST(NotrumpResponse, SixCardMinors) {
+    for (const char* card : Cards) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        // Six high cards: the minor transfer and out.
+        OverOneNT(f, "S:K98 H:K9 D:T98765 C:T9");
+        EXPECT_EQ(f.ChooseText(), "2S");
+        OverOneNT(f, "S:K98 H:K9 D:T9 C:T98765");
+        EXPECT_EQ(f.ChooseText(), "2S");
+        // Seven to nine with a top honour: the three-level invitation.
+        OverOneNT(f, "S:KT9 H:T9 D:AT9876 C:T9");
+        EXPECT_EQ(f.ChooseText(), "3D");
+        OverOneNT(f, "S:AT9 H:T9 D:T9 C:AT9876");
+        EXPECT_EQ(f.ChooseText(), "3C");
+        OverOneNT(f, "S:J7 H:T D:JT64 C:AKT754");
+        EXPECT_EQ(f.ChooseText(), "3C");
+        // Ten: game.
+        OverOneNT(f, "S:KJ H:Q3 D:K74 C:AT6543");
+        EXPECT_EQ(f.ChooseText(), "3N");
+    }
+}
+
+TEST(NotrumpResponse, SlamHandsWithASixCardSuit) {
+    for (const char* card : Cards) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        // Sixteen with six hearts: the forcing jump, not Texas, which only places game.
+        OverOneNT(f, "S:KT9 H:AJT987 D:KT C:KT");
+        EXPECT_LT(f.ScoreOf("4D"), 0);
+        EXPECT_EQ(f.ChooseText(), "3H");
+        // Fifteen: Texas.
+        OverOneNT(f, "S:KT9 H:AJT987 D:QT C:KT");
+        EXPECT_EQ(f.ChooseText(), "4D");
+        // Eighteen, every side suit controlled: ask for aces.
+        OverOneNT(f, "S:KJT H:AKT987 D:AT C:KT");
+        EXPECT_EQ(f.ChooseText(), "4C");
+        OverOneNT(f, "S:KJT H:AT D:KT C:AKT987");
+        EXPECT_EQ(f.ChooseText(), "4C");
+        // A void or two fast losers: the answer would not settle it, so try below game.
+        OverOneNT(f, "S:AKT987 H:AKJT D:- C:KT9");
+        EXPECT_EQ(f.ChooseText(), "3S");
+        OverOneNT(f, "S:AKT987 H:AJ D:QT9 C:AT");
+        EXPECT_EQ(f.ChooseText(), "3S");
+        // A minor with a void and values to spare: bid the slam.
+        OverOneNT(f, "S:KJ3 H:- D:AK85 C:AKQT75");
+        EXPECT_EQ(f.ChooseText(), "6C");
+        // Over 2NT the same long-suit hand asks at thirteen.
+        OverTwoNT(f, "S:AT9876 H:KT D:KT C:KT9");
+        EXPECT_EQ(f.ChooseText(), "4C");
+        OverTwoNT(f, "S:KT9 H:KT D:KT C:AT9876");
+        EXPECT_EQ(f.ChooseText(), "4C");
+    }
+}
+
+TEST(NotrumpResponse, StaymanOverTwoNTNeedsWhatTheRaiseNeeds) {
+    for (const char* card : Cards) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        OverTwoNT(f, "S:JT72 H:J98 D:KT98 C:43");
+        EXPECT_EQ(f.ChooseText(), "3C");
+        OverTwoNT(f, "S:KT98 H:JT72 D:J98 C:43");
+        EXPECT_EQ(f.ChooseText(), "3C");
+        // Four points: pass, even with the majors.
+        OverTwoNT(f, "S:JT72 H:J98 D:QT98 C:43");
+        EXPECT_EQ(f.ChooseText(), "P");
+    }
 }
 
 }  // namespace

@@ -63,6 +63,35 @@ TEST_P(NotrumpBidOnCards, JumpToFiveNotrumpOverAFitTriesForTheGrand) {
     EXPECT_EQ(f.c.MeaningCode, meaning::FiveNT);
 }
 
+TEST_P(NotrumpBidOnCards, FiveNotrumpRaisesOnlyPartnersNotrump) {
+    // Over a fit, without a jump and before any ace ask, 5NT tells partner nothing.
+    f.Deal(South, "S:KQ43 H:AK2 D:AQJ3 C:K2");
+    f.Calls({"1S", "P", "2C", "P", "5C", "P"});
+    Facing(f.c, 12, 16);
+    f.c.OwnShown().FitSuit = Spades;
+    EXPECT_EQ(RuleOwnScore(f, ScoreNotrumpBid, "5N"), 1);
+    // Facing partner's notrump it is the natural raise, forcing to six.
+    f.Deal(South, "S:KQ4 H:AK2 D:AQJ3 C:K92");
+    f.Calls({"2N", "P"});
+    Facing(f.c, 20, 21);
+    EXPECT_EQ(RuleOwnScore(f, ScoreNotrumpBid, "5N"), 150);
+}
+
+TEST_P(NotrumpBidOnCards, NotrumpSlamsWithoutAFitCountHighCards) {
+    // Ten high cards and a seven-card suit: the length does not make a notrump slam.
+    f.Deal(South, "S:K2 H:Q3 D:AJ98432 C:92");
+    f.Calls({"2N", "P"});
+    Facing(f.c, 20, 21);
+    RuleOwnScore(f, ScoreNotrumpBid, "6N");
+    EXPECT_EQ(f.c.NewBidInfo.PointsAreHCP, 1);
+    EXPECT_LT(f.ScoreOf("6N"), 0);
+    // With the high cards for it the same call stands.
+    f.Deal(South, "S:AKQ7 H:KJ D:KQ98 C:Q92");
+    f.Calls({"2N", "P"});
+    Facing(f.c, 20, 21);
+    EXPECT_EQ(RuleOwnScore(f, ScoreNotrumpBid, "5N"), 150);
+}
+
 TEST_P(NotrumpBidOnCards, JumpToFourNotrumpWithAWeakDoubletonIsALastResort) {
     FacingOpener("S:K3 H:AKJ2 D:AQJ32 C:32");
     EXPECT_EQ(RuleOwnScore(f, ScoreNotrumpBid, "4N"), 1);

@@ -39,6 +39,30 @@ void SpadeAsk(BidderFixture& f, const std::string& south,
 
 // ---- Answers to 4NT ----------------------------------------------------------------------------
 
+// North opened 1NT and South raised to 4NT without a fit: six or pass, never an ace count.
+TEST(SlamAnswers, QuantitativeFourNotrumpIsAcceptedOrPassed) {
+    for (const char* card : {"Std American.cc", TwoOverOne}) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        f.Deal(North, "S:AQ2 H:KJ4 D:Q973 C:K82");
+        f.Calls({"1N", "P", "4N", "P"});
+        EXPECT_LE(f.RuleScore("5D"), score::RuledOut);
+        EXPECT_LE(f.RuleScore("5C"), score::RuledOut);
+        EXPECT_EQ(f.ChooseText(), "P");
+        // The top of the range accepts.
+        f.Deal(North, "S:AQ2 H:KJ4 D:KJ97 C:K82");
+        f.Calls({"1N", "P", "4N", "P"});
+        EXPECT_EQ(f.RuleScore("6N"), 100);
+        EXPECT_EQ(f.ScoreOf("6N"), 100);
+        EXPECT_LT(f.ScoreOf("P"), 100);
+        EXPECT_EQ(f.ChooseText(), "6N");
+        // Partner's 5NT forces to six: it is not passed.
+        f.Deal(North, "S:AQ2 H:KJ4 D:Q973 C:K82");
+        f.Calls({"1N", "P", "5N", "P"});
+        EXPECT_NE(f.ChooseText(), "P");
+    }
+}
+
 TEST(SlamAnswers, KeyCardStepsCountTheTrumpKingAndQueen) {
     BidderFixture f(TwoOverOne);
     // One ace and the trump king, no queen: two key cards without the queen is the third step.
@@ -363,6 +387,33 @@ TEST(CueBids, ControlCueBelowGameOnlyWithTheControl) {
     // Without the control test the cue bid is never made.
     f.c.Rules.CueControlOK = nullptr;
     EXPECT_EQ(f.RuleScore("4D"), score::RuledOut);
+}
+
+TEST(CueBids, NoCueBidWithoutEightTrumps) {
+    for (const char* card : {"Std American.cc", TwoOverOne}) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        // Partner's long spades with my void: seven trumps between us, nothing to cue towards.
+        f.Deal(North, "S:- H:AK52 D:Q82 C:AKQ985");
+        RouteLaterCalls(f);
+        f.c.Rules.ScoreOpenerRebid = f.c.Rules.ScoreLaterCall;
+        f.c.Rules.ScoreSpecialContinuation = f.c.Rules.ScoreLaterCall;
+        f.Calls({"1C", "P", "3S", "P"});
+        AgreeTrumps(f, Spades, 7);
+        SlamThresholdDouble(f, 20);
+        f.c.Rules.CueControlOK = [](BidderContext&, int) { return true; };
+        EXPECT_LE(f.RuleScore("4H"), score::RuledOut);
+        // One spade makes eight: the cue bid is open again.
+        f.Deal(North, "S:2 H:AK52 D:Q8 C:AKQ985");
+        RouteLaterCalls(f);
+        f.c.Rules.ScoreOpenerRebid = f.c.Rules.ScoreLaterCall;
+        f.c.Rules.ScoreSpecialContinuation = f.c.Rules.ScoreLaterCall;
+        f.Calls({"1C", "P", "3S", "P"});
+        AgreeTrumps(f, Spades, 7);
+        SlamThresholdDouble(f, 20);
+        f.c.Rules.CueControlOK = [](BidderContext&, int) { return true; };
+        EXPECT_GT(f.RuleScore("4H"), 0);
+    }
 }
 
 TEST(CueBids, AfterPartnersCueBid) {
