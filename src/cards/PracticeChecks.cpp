@@ -41,6 +41,25 @@ int LeadingCount(std::string_view& text) {
     return value;
 }
 
+// A count field as it is left: blank leaves it as it was, anything that is not a count is
+// cleared, a count above the most is lowered to it with the message; otherwise the count written
+// back normalised, in `value`.
+FieldOutcome ReadCountField(std::string_view text, int most, const char* tooHigh, int& value) {
+    FieldOutcome out;
+    const std::optional<int> read = WholeNumber(text);
+    if (!read) {
+        if (text.find_first_not_of(' ') != std::string_view::npos) out.Text = "";
+        return out;
+    }
+    value = *read;
+    if (value > most) {
+        out.Message = tooHigh;
+        value = most;
+    }
+    out.Text = std::to_string(value);
+    return out;
+}
+
 void CheckSeatLengths(PracticePattern& pattern, int seat, std::vector<std::string>& messages) {
     SeatPattern& p = pattern.Seats[seat];
     const std::string s = ShortSeat(seat);
@@ -108,20 +127,10 @@ std::vector<std::string> CheckPracticePattern(PracticePattern& pattern) {
 }
 
 FieldOutcome CheckPointField(std::string_view text, bool isMinimum, int other) {
-    FieldOutcome out;
-    const std::optional<int> read = WholeNumber(text);
-    if (!read) {
-        // Blank leaves the value as it was; anything else that is not a count is cleared.
-        if (text.find_first_not_of(' ') != std::string_view::npos) out.Text = "";
-        return out;
-    }
-    int value = *read;
-    if (value > MaxPoints) {
-        out.Message = "HCP must be <= 37";
-        value = MaxPoints;
-    }
-    out.Text = std::to_string(value);
-    if (!out.Message.empty()) return out;
+    int value = 0;
+    FieldOutcome out = ReadCountField(text, MaxPoints, "HCP must be <= 37", value);
+    if (!out.Text || out.Text->empty() || !out.Message.empty())
+        return out;  // not a count, or too high
     if (isMinimum && value >= 4 && value > other) {
         out.Message = "Min HCP must be <= Max HCP";
         out.Text = "";
@@ -134,19 +143,10 @@ FieldOutcome CheckPointField(std::string_view text, bool isMinimum, int other) {
 }
 
 FieldOutcome CheckLengthField(std::string_view text, bool isMinimum, int other) {
-    FieldOutcome out;
-    const std::optional<int> read = WholeNumber(text);
-    if (!read) {
-        if (text.find_first_not_of(' ') != std::string_view::npos) out.Text = "";
-        return out;
-    }
-    int value = *read;
-    if (value > CardsPerSuit) {
-        out.Message = "Suit length must be <= 13";
-        value = CardsPerSuit;
-    }
-    out.Text = std::to_string(value);
-    if (!out.Message.empty()) return out;
+    int value = 0;
+    FieldOutcome out = ReadCountField(text, CardsPerSuit, "Suit length must be <= 13", value);
+    if (!out.Text || out.Text->empty() || !out.Message.empty())
+        return out;  // not a count, or too high
     if (isMinimum && value > other) {
         out.Message = "Min Suit length must be <= Max Suit Length";
     } else if (!isMinimum && value < other) {

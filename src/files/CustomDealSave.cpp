@@ -1,6 +1,7 @@
 #include "files/CustomDealSave.h"
 
 #include "files/BigIniFile.h"
+#include "files/PbnExport.h"
 #include "files/PbnReader.h"
 #include "platform/FileIo.h"
 
@@ -32,14 +33,6 @@ int HighestBoard(const std::string& text) {
     return highest;
 }
 
-void Tag(std::string& out, std::string_view name, std::string_view value) {
-    out += "[";
-    out += name;
-    out += " \"";
-    out += value;
-    out += "\"]\n";
-}
-
 }  // namespace
 
 CustomDealSaved SaveCustomDeal(const std::string& path, const CustomDealRecord& deal) {
@@ -51,13 +44,13 @@ CustomDealSaved SaveCustomDeal(const std::string& path, const CustomDealRecord& 
     // A game starts after a blank line; a file without a final line end gets one.
     if (!text.empty() && text.back() != '\n') text += "\n";
     if (!text.empty()) text += "\n";
-    Tag(text, "Event", CustomDealEvent);
-    Tag(text, "Date", deal.Date);
-    Tag(text, "Board", std::to_string(board));
-    Tag(text, "Dealer", std::string(1, SeatLetters[deal.Dealer]));
-    Tag(text, "Vulnerable", VulnerabilityNames[deal.Vul]);
-    Tag(text, "Generator", std::to_string(deal.Seed));
-    Tag(text, "Deal", PbnDealString(deal.Holdings, deal.Dealer));
+    WriteTag(text, "Event", CustomDealEvent);
+    WriteTag(text, "Date", deal.Date);
+    WriteTag(text, "Board", std::to_string(board));
+    WriteTag(text, "Dealer", std::string(1, SeatLetters[deal.Dealer]));
+    WriteTag(text, "Vulnerable", VulnerabilityNames[deal.Vul]);
+    WriteTag(text, "Generator", std::to_string(deal.Seed));
+    WriteTag(text, "Deal", PbnDealString(deal.Holdings, deal.Dealer));
     if (std::string failed = platform::WriteFileAtomically(path, text); !failed.empty())
         return {0, failed};
     return {board, {}};

@@ -79,14 +79,6 @@ std::vector<std::string> NoteTexts(const Values& result) {
     return notes;
 }
 
-void WriteTag(std::string& out, std::string_view name, std::string_view value) {
-    out += '[';
-    out += name;
-    out += " \"";
-    out += value;
-    out += "\"]\n";
-}
-
 void WriteResultTable(std::string& out, const std::string& stored) {
     const auto values = CommaTextTokens(stored);
     if (values.size() != 20) return;
@@ -201,6 +193,14 @@ void WriteGame(std::string& out, int board, const Values& deal, const Values& re
 }
 
 }  // namespace
+
+void WriteTag(std::string& out, std::string_view name, std::string_view value) {
+    out += '[';
+    out += name;
+    out += " \"";
+    out += value;
+    out += "\"]\n";
+}
 
 std::string ExportPbnText(const TBigIniFile& handFile, int onlyBoard) {
     const TSectionList& sections = handFile.Sections();
