@@ -52,9 +52,11 @@ TEST_F(CustomDealSaveTest, DealsAreAppendedAsTheNextBoardsKeepingTheFile) {
     EXPECT_NE(text.find("\n\n[Event \"Corvane Custom Hand\"]\n[Date \"2026.12.13\"]\n[Board "
                         "\"2\"]\n[Dealer \"W\"]"),
               std::string::npos);
-    const PbnScan scan = ScanPbn(SplitIniText(text));
-    EXPECT_EQ(scan.games.size(), 2u);
-    EXPECT_TRUE(scan.errors.empty());
+    int games = 0;
+    std::vector<std::string> errors;
+    ScanPbn(SplitIniText(text), [&](PbnGame&) { ++games; }, errors);
+    EXPECT_EQ(games, 2);
+    EXPECT_TRUE(errors.empty());
 
     // Someone else's file: its games stay word for word, the deal follows its highest board.
     const fs::path other = folder / "event.pbn";
