@@ -183,7 +183,8 @@ void CustomDeal::Load(const DealHoldings& deal) {
     }
 }
 
-CustomDeal::Finished CustomDeal::Finish(RandomGenerator& random) const {
+CustomDeal::Finished CustomDeal::Finish(RandomGenerator& random, const std::atomic<bool>* stop,
+                                        std::atomic<int>* attempts) const {
     for (TSeat seat = North; seat <= West; ++seat) {
         if (seats_[seat].CardCount() > CardsPerHand) {
             return {std::nullopt,
@@ -191,6 +192,8 @@ CustomDeal::Finished CustomDeal::Finish(RandomGenerator& random) const {
         }
     }
     for (int attempt = 0; attempt < MaxFinishAttempts; ++attempt) {
+        if (stop != nullptr && stop->load()) return {};
+        if (attempts != nullptr) attempts->store(attempt);
         DealHoldings hands{};
         std::array<Holding, 4> deck{FullSuit, FullSuit, FullSuit, FullSuit};
         for (TSeat seat = North; seat <= West; ++seat) {

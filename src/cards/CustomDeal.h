@@ -7,6 +7,7 @@
 #include "cards/Random.h"
 
 #include <array>
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,7 +62,10 @@ class CustomDeal {
         std::optional<DealHoldings> Deal;
         std::string Message;
     };
-    Finished Finish(RandomGenerator& random) const;
+    // The attempts made so far go to `attempts` and a set `stop` ends the search early (the
+    // form runs it off the window's thread); a stopped search gives neither deal nor message.
+    Finished Finish(RandomGenerator& random, const std::atomic<bool>* stop = nullptr,
+                    std::atomic<int>* attempts = nullptr) const;
 
   private:
     struct Entry {

@@ -136,8 +136,9 @@ TEST(ConvertCommandTest, PassedOutTablesOfARealEventAreResultsAndAKilledBoardIsN
 
     {
         corvane::BridgeHandFile table(ini);
-        table.StartResult(11, "Zed");
-        table.StoreAuction(11, "Zed", {"1S", "Pass", "4S", "Pass", "Pass", "Pass"});
+        // The event's first deal is stored as board 1 (it shows "Board 11", its number there).
+        table.StartResult(1, "Zed");
+        table.StoreAuction(1, "Zed", {"1S", "Pass", "4S", "Pass", "Pass", "Pass"});
         std::string error;
         ASSERT_TRUE(table.Flush(error)) << error;
     }
@@ -149,7 +150,7 @@ TEST(ConvertCommandTest, PassedOutTablesOfARealEventAreResultsAndAKilledBoardIsN
         for (const auto& section : hands.ResultSections(board)) {
             hands.LoadResult(section);
             const bool unfinished = corvane::IsUnfinishedResult(hands, section);
-            EXPECT_EQ(unfinished, section == "11.Zed") << section;
+            EXPECT_EQ(unfinished, section == "_1.Zed") << section;
             if (unfinished) {
                 EXPECT_EQ(hands.Record.Score, corvane::NotPlayedScore);
                 continue;
@@ -175,13 +176,13 @@ TEST(ConvertCommandTest, PassedOutTablesOfARealEventAreResultsAndAKilledBoardIsN
         ++passes;
     EXPECT_EQ(passes, 21u);
 
-    const int status = std::system((std::string(CORVANE_CLI) + " show --board 11 " + ini + " >" +
+    const int status = std::system((std::string(CORVANE_CLI) + " show --board 1 " + ini + " >" +
                                     folder.File("shown.txt") + " 2>&1")
                                        .c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
-    const std::string board11 = ReadAll(folder.File("shown.txt"));
-    EXPECT_NE(board11.find("Zed: Pass, score not played"), std::string::npos) << board11;
-    EXPECT_NE(board11.find(": Pass, score NS 0,"), std::string::npos) << board11;
+    const std::string shown = ReadAll(folder.File("shown.txt"));
+    EXPECT_NE(shown.find("Zed: Pass, score not played"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(": Pass, score NS 0,"), std::string::npos) << shown;
 }
 
 }  // namespace

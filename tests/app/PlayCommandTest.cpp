@@ -39,13 +39,16 @@ TEST(PlayCommandTest, ScriptedHandGoesFromTheCallsToTheScore) {
 }
 
 TEST(PlayCommandTest, TakeBackClaimReplayAndNextHand) {
-    // The take-back gives East's card back; Enter lets the computer play it again.
+    // The take-back gives back the person's last card and the computer's cards after it; the
+    // person plays from dummy again.
     const std::string script = Lines({"7N", "P", "P", "P", "", "", "back", "", "hint", "", "claim",
                                       "replay", "claim", "next"}) +
                                "quit\n";
     const CliRun run = RunCliWithInput("play --seed 4242", script);
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find("East to play: \"back\" takes back another card"), std::string::npos) << run.out;
+    const auto takeBack = run.out.find("North to play> ", run.out.find("North to play> ") + 1);
+    ASSERT_NE(takeBack, std::string::npos) << run.out;
+    EXPECT_LT(takeBack, run.out.find("Hint: ")) << run.out;
     EXPECT_NE(run.out.find("Hint: "), std::string::npos) << run.out;
     // The claim ends the hand, the replay plays it again and the second claim ends it again.
     EXPECT_EQ(Count(run.out, "N-S score"), 2) << run.out;

@@ -137,7 +137,16 @@ TEST(CustomDeal, FinishingRefusesAnOverfullSeatAndAnImpossiblePattern) {
         impossible.DealCard(seat, Spades, VoidValue);
         impossible.DealCard(seat, Hearts, VoidValue);
     }
-    EXPECT_EQ(impossible.Finish(random).Message, "Use a less restrictive hand pattern");
+    std::atomic<int> attempts{0};
+    EXPECT_EQ(impossible.Finish(random, nullptr, &attempts).Message,
+              "Use a less restrictive hand pattern");
+    EXPECT_EQ(attempts.load(), MaxFinishAttempts - 1);
+
+    // Stopped from outside: neither a deal nor a message.
+    const std::atomic<bool> stop{true};
+    const auto stopped = impossible.Finish(random, &stop);
+    EXPECT_FALSE(stopped.Deal);
+    EXPECT_EQ(stopped.Message, "");
 }
 
 TEST(CustomDeal, PastedDiagramsAreReadSeatBySeat) {

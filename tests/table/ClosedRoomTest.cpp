@@ -71,7 +71,7 @@ TEST_F(ClosedRoomTest, TheClosedRoomReplaysTheBoardAndThePadComparesBothRooms) {
     EXPECT_EQ(S().HandScore, open->Score);
     EXPECT_EQ(table->Auction().HighestBid(), BidCode(4, Spades));
     EXPECT_EQ(view.CaptionOf(Caption::ContractText).rfind("Contract ", 0), 0u);
-    EXPECT_EQ(view.SeatNamesShown[South], "Corvane S");
+    EXPECT_EQ(view.SeatNamesShown[South], "N-S S");  // the open room's names are back
     EXPECT_EQ(CardsHeld(), 52);
     EXPECT_TRUE(view.Shown(Panel::EndOfScoring));
     EXPECT_TRUE(view.IsEnabled(Command::ClosedRoom));

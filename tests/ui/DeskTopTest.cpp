@@ -212,12 +212,12 @@ private Q_SLOTS:
         QVERIFY(!table.Hands()[South].HoldsCard(dragged));
         // The finished trick leaves the table by itself.
         QTRY_VERIFY(!desk_->TrickCardWidget(South)->isVisible());
-        QCOMPARE(table.State().CardsPlayed, 4);
+        QVERIFY(table.State().CardsPlayed >= 4);  // a defender who won the trick leads on
         desk_->WaitForSteps();
 
-        // The next card by its rank and suit keys, from whichever of the person's hands leads.
+        // The next card by its rank and suit keys, from whichever of the person's hands is to play.
+        QTRY_VERIFY(table.State().CurrentSeat == North || table.State().CurrentSeat == South);
         const TSeat seat = table.State().CurrentSeat;
-        QVERIFY(seat == North || seat == South);
         const CardCode keyed = PlayableCard(seat)->Code();
         Type(QString(QChar(RankChars[size_t(RankOf(keyed))])) + QChar(StrainLetters[size_t(SuitOf(keyed))]));
         QVERIFY(!table.Hands()[seat].HoldsCard(keyed));

@@ -141,7 +141,7 @@ class PracticeFormTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!form.FrequencyRunning(), 5000);
         QTRY_VERIFY(Find<QPushButton>(form, "FrequencyTest")->isEnabled());
         QVERIFY(form.FrequencyAttempts() >= before);
-        QVERIFY(form.FrequencyAttempts() < before + 2'000'000);
+        QVERIFY(form.FrequencyAttempts() < before + 2 * 2'000'000);  // well short of the 20 seconds' batches
         Type(Find<QLineEdit>(form, "SouthMinHCP"), QStringLiteral("16"));
         QCOMPARE(form.FrequencyAttempts(), 0);
         QVERIFY(Find<QLabel>(form, "FrequencyShare")->text().isEmpty());

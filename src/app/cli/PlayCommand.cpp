@@ -77,14 +77,8 @@ void ShowTable(const TableController& table) {
         const PlayedCard& p = s.PlayRecord[static_cast<size_t>(i)];
         std::cout << ' ' << SeatLetters[p.Seat] << ' ' << CardText(p.Card);
     }
-    std::cout << (s.TrickOnTable ? "   (Enter to go on)" : "") << '\n' << SeatNames[s.CurrentSeat];
-    if (!s.TrickOnTable && !table.Hands()[s.CurrentSeat].PlayedHere) {
-        // Only after a take-back does the computer's seat wait for the person.
-        std::cout << " to play: \"back\" takes back another card, Enter lets the computer play> ";
-    } else {
-        std::cout << " to play> ";
-    }
-    std::cout << std::flush;
+    std::cout << (s.TrickOnTable ? "   (Enter to go on)" : "") << '\n'
+              << SeatNames[s.CurrentSeat] << " to play> " << std::flush;
 }
 
 void ShowHandOver(TableController& table) {

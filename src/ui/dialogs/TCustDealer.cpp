@@ -13,8 +13,10 @@
 #include <QDate>
 #include <QDrag>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,10 +24,13 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace corvane::ui {
 
@@ -366,11 +371,30 @@ void TCustDealer::MakeCurrent(TSeat seat) {
 }
 
 bool TCustDealer::FinishDealing() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CustomDeal::Finished result = deal_.Finish(random_);
-    QApplication::restoreOverrideCursor();
+    // A hard allocation can take all the attempts: they run off the window's thread, with
+    // their progress and a Cancel button.
+    std::atomic<bool> stop{false};
+    std::atomic<int> attempts{0};
+    QProgressDialog progress(QStringLiteral("Finishing the deal..."), QStringLiteral("Cancel"), 0,
+                             MaxFinishAttempts, this);
+    progress.setObjectName(QStringLiteral("FinishProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    QFutureWatcher<CustomDeal::Finished> watcher;
+    QEventLoop wait;
+    connect(&watcher, &QFutureWatcher<CustomDeal::Finished>::finished, &wait, &QEventLoop::quit);
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&] {
+        progress.setValue(attempts.load());
+        if (progress.wasCanceled()) stop = true;
+    });
+    tick.start(100);
+    watcher.setFuture(QtConcurrent::run(
+        [this, &stop, &attempts] { return deal_.Finish(random_, &stop, &attempts); }));
+    if (!watcher.isFinished()) wait.exec();
+    const CustomDeal::Finished result = watcher.result();
     if (!result.Deal) {
-        Show(result.Message);
+        if (!result.Message.empty()) Show(result.Message);
         return false;
     }
     finished_ = *result.Deal;
