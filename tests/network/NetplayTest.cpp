@@ -60,11 +60,9 @@ TEST_P(NetplaySeats, PlaysAWholeBoard) {
 // The declarer alone, and a defender with declarer's partner at the host.
 INSTANTIATE_TEST_SUITE_P(Seats, NetplaySeats, ::testing::Values("N", "SW"));
 
-// Known fault, not yet found: with both seats of a side played here (declarer and dummy, or
-// three or four seats) the board is played to the end but the line that follows it ("Start of
-// board", "End of session") gets no answer, so the client times out. A session of one seat per
-// side hits it after a passed-out board.
-TEST(Netplay, DISABLED_PlaysAWholeBoardWithBothSeatsOfASide) {
+// Several seats played here: a line that reaches one connection before the others have caught
+// up (the next board's start, the end of the session) is held, not lost.
+TEST(Netplay, PlaysAWholeBoardWithBothSeatsOfASide) {
     for (const std::string seats : {"NS", "ESW", "NESW"}) {
         const TSeat strong = static_cast<TSeat>(SeatLetters.find(seats[0]));
         ScriptedHost host({BoardWithStrongHand(3, strong, strong)}, static_cast<int>(seats.size()));
@@ -74,7 +72,7 @@ TEST(Netplay, DISABLED_PlaysAWholeBoardWithBothSeatsOfASide) {
     }
 }
 
-TEST(Netplay, DISABLED_SessionOfSeveralBoardsWithTheLibrarysPlay) {
+TEST(Netplay, SessionOfSeveralBoardsWithTheLibrarysPlay) {
     // The strong hand moves round the table: at the host's seats it passes and the board may
     // be passed out; either way the next board follows.
     std::vector<HostBoard> boards;
