@@ -9,6 +9,8 @@
 namespace corvane {
 namespace {
 
+constexpr int MaxScoreAdjust = 10000;
+
 namespace err = definition_error;
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -389,8 +391,12 @@ void DefinitionApplier::Token(const std::string& token) {
     case 'Q': Queens(v, token); break;
     case 'R':
         // An unreadable adjustment is reported rather than taken as 0.
-        if (const std::optional<int> adjust = ToInt(v)) info_.ScoreAdjust = *adjust;
-        else Fail(err::UnknownCode, token);
+        // Scores run to a few hundred: a larger adjustment says no more and would overflow.
+        if (const std::optional<int> adjust = ToInt(v)) {
+            info_.ScoreAdjust = std::clamp(*adjust, -MaxScoreAdjust, MaxScoreAdjust);
+        } else {
+            Fail(err::UnknownCode, token);
+        }
         break;
     case 'T': Totals(v, token); break;
     case 'U': info_.UnbalancedShown = 1; break;

@@ -35,7 +35,7 @@ NetworkEvent Event(NetworkEventKind kind, TSeat seat = NoSeat, int number = 0,
 }  // namespace
 
 NetworkSession::NetworkSession(const SeatRoles& roles, const std::array<std::string, 4>& teamNames)
-    : roles_(roles), teams_(teamNames), localMask_(LocalSeatMaskOf(roles)) {}
+    : teams_(teamNames), localMask_(LocalSeatMaskOf(roles)) {}
 
 void NetworkSession::Send(TSeat seat, std::string text) {
     out_.Lines.push_back({seat, std::move(text)});

@@ -129,7 +129,6 @@ class NetworkSession {
     void BeginCardTurn();
     void EnterCardWhenSeen();
 
-    SeatRoles roles_;
     std::array<std::string, 4> teams_;
     SeatMask localMask_ = 0;
     NetworkPhase phase_ = NetworkPhase::LoggingIn;

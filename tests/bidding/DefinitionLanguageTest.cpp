@@ -156,6 +156,9 @@ TEST(ApplyDefinition, WholeTokenCodes) {
 
     const CandidateMeaning adjusted = Apply("R-20");
     EXPECT_EQ(adjusted.Score, DefinitionStartScore - 20);
+    // A huge adjustment is held to a bound instead of overflowing the score.
+    const CandidateMeaning huge = Apply("R00000000000001440510893");
+    EXPECT_EQ(huge.Score, DefinitionStartScore + 10000);
 }
 
 TEST(ApplyDefinition, PartnershipTotals) {
