@@ -223,10 +223,14 @@ void TBigIniFile::WriteString(std::string_view section, std::string_view key, st
         if (lines[i].find('=') == std::string::npos && SameName(lines[i], key))
             k = static_cast<int>(i);
     }
+    // A line that already holds the empty value ("Key=") stays: reads find it and give the empty
+    // text, where the key alone would read back as the default.
+    const bool alreadyEmpty =
+        value.empty() && k >= 0 && lines[k].size() == key.size() + 1 && lines[k].back() == '=';
     if (k < 0) {
         lines.push_back(std::move(line));
         modified_ = true;
-    } else if (lines[k] != line) {
+    } else if (!alreadyEmpty && lines[k] != line) {
         lines[k] = std::move(line);
         modified_ = true;
     }

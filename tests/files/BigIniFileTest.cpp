@@ -313,3 +313,18 @@ TEST(IniSaving, SaveAndReadBackKeepsEverything) {
 
 }  // namespace
 }  // namespace corvane
+
+namespace corvane {
+namespace {
+
+TEST(IniWriting, AnEmptyValueStoredAsKeyEqualsReadsBackEmptyAfterASave) {
+    TBigIniFile ini(false);
+    ini.LoadText("[Options]\nNSCnvt=\nNSCnvt\n");
+    EXPECT_EQ(ini.ReadString("Options", "NSCnvt", "default"), "");
+    ini.WriteString("Options", "NSCnvt", "");
+    EXPECT_EQ(ini.ReadString("Options", "NSCnvt", "default"), "");
+    EXPECT_FALSE(ini.Modified());
+}
+
+}  // namespace
+}  // namespace corvane
