@@ -1,5 +1,6 @@
 // Any bytes as a player file: every option is read, written back and read again, and the file
 // written from the second reading must be the one written from the first.
+#include "FuzzScratchFolder.h"
 #include "platform/FileIo.h"
 #include "settings/PlayerFile.h"
 
@@ -14,24 +15,7 @@
 
 namespace {
 
-// One folder per fuzzing process, in memory where there is such a file system: the player file
-// is written for every input and saves flush to the disk. Removed when the run ends.
-const std::string& Folder() {
-    static const std::string folder = [] {
-        std::error_code ec;
-        const std::string base =
-            std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : "/tmp";
-        std::string pattern = base + "/corvane-fuzz-player-XXXXXX";
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return pattern + "/";
-    }();
-    static const int removed = std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    });
-    (void)removed;
-    return folder;
-}
+const std::string& Folder() { return corvane::fuzz::ScratchFolder("player"); }
 
 std::string Read(const std::string& path) {
     std::string text;

@@ -2,6 +2,7 @@
 // four seats' patterns of a player file (North first), and the whole text as a "Patterns.txt" of
 // named patterns, each applied. Every pattern is checked as the practice form checks it and a
 // few deals are tried against it.
+#include "FuzzScratchFolder.h"
 #include "cards/Dealer.h"
 #include "cards/PracticeChecks.h"
 #include "files/DealFile.h"
@@ -19,24 +20,7 @@
 
 namespace {
 
-// One folder per fuzzing process, in memory where there is such a file system: the player file
-// is written for every input and saves flush to the disk. Removed when the run ends.
-const std::string& Folder() {
-    static const std::string folder = [] {
-        std::error_code ec;
-        const std::string base =
-            std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : "/tmp";
-        std::string pattern = base + "/corvane-fuzz-practice-XXXXXX";
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return pattern + "/";
-    }();
-    static const int removed = std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    });
-    (void)removed;
-    return folder;
-}
+const std::string& Folder() { return corvane::fuzz::ScratchFolder("practice"); }
 
 }  // namespace
 
