@@ -31,5 +31,20 @@ TEST(HighLevelGuards, NoGameOrSlamWithoutItsValues) {
     }
 }
 
+// My 1NT described the hand: partner's 3NT after Stayman is the contract, unless partner's
+// inquiry showed the other major and I hold four of it too.
+TEST(HighLevelGuards, PartnersThreeNotrumpAfterStaymanStands) {
+    for (const char* card : Cards) {
+        BidderFixture f(card);
+        f.Deal(West, "S:63 H:KJ3 D:AK953 C:A82", West, VulBoth);
+        f.Calls({"1N", "P", "2C", "P", "2D", "P", "3N", "P"});
+        EXPECT_EQ(f.ChooseText(), "P") << card;
+
+        f.Deal(West, "S:AQ63 H:KJ73 D:K95 C:A8", West, VulBoth);
+        f.Calls({"1N", "P", "2C", "P", "2H", "P", "3N", "P"});
+        EXPECT_EQ(f.ChooseText(), "4S") << card;
+    }
+}
+
 }  // namespace
 }  // namespace corvane::test
