@@ -138,6 +138,8 @@ class CCEditorTest : public QObject {
         TCCForm form(Folder(), "Mine.cc", "Two over One.cc");
         Click(&form, QStringLiteral("CCPG1"));
         QCOMPARE(form.PageWidget()->objectName(), QStringLiteral("TPage1"));
+        QCOMPARE(Child<QLabel>(&form, QStringLiteral("PageTitle"))->text(),
+                 QStringLiteral("General Approach"));
         QCOMPARE(Child<QLineEdit>(form.PageWidget(), QStringLiteral("TEAM"))->text(),
                  QStringLiteral("Corvane Standard American"));
         SetText(form, QStringLiteral("TEAM"), QStringLiteral("Ann and Bob"));

@@ -71,8 +71,11 @@ void TCCForm::BuildWindow() {
     auto* layout = new QHBoxLayout(this);
 
     // Left: the cards in play, the card edited, the finder and the panels of the pages.
-    auto* left = new QVBoxLayout;
-    layout->addLayout(left);
+    auto* leftColumn = new QWidget(this);
+    leftColumn->setMaximumWidth(380);
+    auto* left = new QVBoxLayout(leftColumn);
+    left->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(leftColumn);
     left->addWidget(
         new QLabel(FromCore(PlainCaption("Select the desired CC for N-S && E-W  ")), this));
     auto* sides = new QGridLayout;
@@ -150,6 +153,13 @@ void TCCForm::BuildWindow() {
     // Right: the open page and the commands.
     auto* right = new QVBoxLayout;
     layout->addLayout(right, 1);
+    pageTitle_ = new QLabel(this);
+    pageTitle_->setObjectName(QStringLiteral("PageTitle"));
+    QFont titleFont = pageTitle_->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+    pageTitle_->setFont(titleFont);
+    right->addWidget(pageTitle_);
     pageArea_ = new QScrollArea(this);
     pageArea_->setObjectName(QStringLiteral("PageArea"));
     pageArea_->setWidgetResizable(true);
@@ -245,6 +255,7 @@ void TCCForm::ShowPage() {
     connect(pageWidget_, &TMyCCPage::StructureButtonClicked, this, &TCCForm::OpenStructure);
     pageArea_->setWidget(pageWidget_);
     pageArea_->show();
+    pageTitle_->setText(FromCore(PlainCaption(CCPageByNumber(page->Number()).Title)));
     for (auto& [number, panel] : panels_) panel->setStyleSheet(QString());
     if (QPushButton* panel = Panel(page->Number()))
         panel->setStyleSheet(QString::fromLatin1(OpenPanelStyle));
@@ -258,6 +269,7 @@ void TCCForm::HidePage() {
         delete pageArea_->takeWidget();
         pageWidget_ = nullptr;
     }
+    pageTitle_->clear();
     for (auto& [number, panel] : panels_) panel->setStyleSheet(QString());
     saveButton_->setEnabled(false);
     eraseButton_->setEnabled(false);

@@ -75,6 +75,7 @@ class TCCForm : public QDialog {
     QComboBox* currentBox_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QListWidget* found_ = nullptr;
+    QLabel* pageTitle_ = nullptr;
     QScrollArea* pageArea_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* eraseButton_ = nullptr;
