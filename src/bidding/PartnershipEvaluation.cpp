@@ -161,6 +161,12 @@ int OpponentsCombinedMin(const BidderContext& c) {
     return c.ShownBy(RHO(c.Bidder)).MinPts + c.ShownBy(LHO(c.Bidder)).MinPts;
 }
 
+bool LevelBeyondOurShare(const BidderContext& c, int level) {
+    constexpr int ShapeAllowance = 4;
+    return MostPoints - OpponentsCombinedMin(c) + ShapeAllowance <
+           SuitLevelPoints[At(std::clamp(level, 1, 8) - 1)];
+}
+
 int SuitsStoppedByUs(const BidderContext& c) {
     int n = 0;
     for (int s = Clubs; s <= Spades; ++s) {

@@ -30,6 +30,9 @@ int OpponentsMaxLength(const BidderContext& c, int suit);
 bool OpponentsBidSuit(const BidderContext& c, int suit);
 bool IsPartnersSuit(const BidderContext& c, int suit);
 int OpponentsCombinedMin(const BidderContext& c);
+// The opponents' shown strength leaves our side too few high cards, with a little for shape,
+// for a suit contract at the level.
+bool LevelBeyondOurShare(const BidderContext& c, int level);
 int SuitsStoppedByUs(const BidderContext& c);
 bool NotrumpCovered(const BidderContext& c);
 int WeakDoubleton(const BidderContext& c);

@@ -225,6 +225,10 @@ void ScoreRaiseOfResponder(Rebid& r) {
 
     const int length = r.Length(s);
     c.Score = length + 12 + (IsMajor(s) ? 50 : 0);
+    if (r.L >= GameLevelOfStrain(s) && LevelBeyondOurShare(c, r.L)) {
+        c.Score = score::RuledOut;
+        return;
+    }
     if (r.L == 2 && r.J == 0 && length == 3 && OpponentBidAboveOneClub(c))
         c.Score = std::min(c.Score, 2);
 

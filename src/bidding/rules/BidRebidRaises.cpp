@@ -310,6 +310,7 @@ void RaiseFinalCorrections(RaiseView& r) {
         c.Score = score::RuledOut;
     }
     if (r.L >= 5 && IsSuit(PartnerSuit(c)) && MyLength(c, PartnerSuit(c)) == 0) r.info.MinPts += 2;
+    if (r.L >= GameLevelOfStrain(r.s) && LevelBeyondOurShare(c, r.L)) c.Score = score::RuledOut;
     if (c.Auction.Doubled > 0 && ContractStrain(c) == r.s && 2 * r.L >= GameLevelOfStrain(r.s)) {
         c.Score = score::RuledOut;
     }

@@ -1,5 +1,6 @@
 #include "bidding/BidderFixture.h"
 
+#include "bidding/AuctionRun.h"
 #include "bidding/Call.h"
 
 namespace corvane::test {
@@ -43,6 +44,23 @@ TEST(HighLevelGuards, PartnersThreeNotrumpAfterStaymanStands) {
         f.Deal(West, "S:AQ63 H:KJ73 D:K95 C:A8", West, VulBoth);
         f.Calls({"1N", "P", "2C", "P", "2H", "P", "3N", "P"});
         EXPECT_EQ(f.ChooseText(), "4S") << card;
+    }
+}
+
+// Over a strong takeout double partner's free bid holds next to nothing: opener does not raise
+// it to the five level, whatever the jump ladder says.
+TEST(HighLevelGuards, OpponentsStrengthCapsOurLevel) {
+    for (const char* card : Cards) {
+        BidderFixture f(card);
+        DealHoldings deal{};
+        ASSERT_TRUE(DealFromPbn(
+            "N:9753.QJ2.J83.T43 AK86.AT75.7.AKQ2 QT4.K4.AKQT94.J6 J2.9863.652.9875", deal));
+        f.c.Vul = VulBoth;
+        SeatDeal(f.c, deal);
+        const std::vector<MadeCall> calls = BidAllSeats(f.c, West);
+        ASSERT_GE(calls.size(), 7u);
+        ASSERT_EQ(calls[3].Meaning, meaning::StrongTakeoutDouble) << card;
+        EXPECT_LT(calls[6].Call, BidCode(5, Clubs)) << card;
     }
 }
 
