@@ -180,10 +180,11 @@ public:
 
     static std::string WindowCaption(const std::string& player, const std::string& fileName);
 
-    // Network play (TableNetwork.cpp): the host deals, and the seats in networkSeats (bits
-    // seat + 1) call and play at other tables. Calls and cards chosen here go out through the
-    // link and are entered when the session hands them back.
-    void EnterNetworkMode(TableNetwork& network, int networkSeats);
+    // Network play (TableNetwork.cpp): the host deals, the seats in networkSeats (bits seat + 1)
+    // call and play at other tables, the person plays personSeats and the computer the rest.
+    // Calls and cards chosen here go out through the link and are entered when the session
+    // hands them back.
+    void EnterNetworkMode(TableNetwork& network, int networkSeats, int personSeats);
     void LeaveNetworkMode();
     bool NetworkGame() const { return network_ != nullptr; }
     void NetworkStartBoard(const NetworkBoard& board);

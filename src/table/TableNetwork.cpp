@@ -22,13 +22,13 @@ int CountCards(const THands& hand) {
 
 }  // namespace
 
-void TableController::EnterNetworkMode(TableNetwork& network, int networkSeats) {
+void TableController::EnterNetworkMode(TableNetwork& network, int networkSeats, int personSeats) {
     optionsBeforeNetwork_ = options_;
     network_ = &network;
     networkSeats_ = networkSeats;
     // The computer plays every seat of ours the person does not; the other tables have their own
     // results, so no closed room is played, and the search never sees the unknown hands.
-    options_.HandsPlayed &= ~networkSeats;
+    options_.HandsPlayed = personSeats & ~networkSeats;
     options_.HandsSeen = AllSeatsSeen;
     options_.PlayClosedRoom = false;
     options_.DDPlayOpenRoom = false;

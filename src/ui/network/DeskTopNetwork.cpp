@@ -75,8 +75,9 @@ void TDeskTop::NetworkPlayClick() {
     for (const std::string& message : services_.Files->OpenFile((folder / name).string())) {
         ui::ShowMessage(this, FromCore(message));
     }
-    network_ = std::make_unique<NetworkTable>(*this, std::move(link), form.NetworkSeats(), teams,
-                                              form.WaitSeconds());
+    network_ = std::make_unique<NetworkTable>(
+        *this, std::move(link), form.SeatsPlayedBy(SeatRole::Network),
+        form.SeatsPlayedBy(SeatRole::Yourself), teams, form.WaitSeconds());
     network_->Start();
 }
 

@@ -8,8 +8,8 @@
 namespace corvane::ui {
 
 NetworkTable::NetworkTable(TDeskTop& desk, std::unique_ptr<HostLink> link, int networkSeats,
-                           std::array<std::string, 4> teamNames, int waitSeconds)
-    : desk_(desk), link_(std::move(link)), networkSeats_(networkSeats),
+                           int personSeats, std::array<std::string, 4> teamNames, int waitSeconds)
+    : desk_(desk), link_(std::move(link)), networkSeats_(networkSeats), personSeats_(personSeats),
       teams_(std::move(teamNames)), waitSeconds_(waitSeconds), timer1_(new QTimer(this)) {
     timer1_->setInterval(PollTimerMs);
     connect(timer1_, &QTimer::timeout, this, &NetworkTable::TimerNow);
@@ -67,8 +67,9 @@ void NetworkTable::Pump() {
         if (state_ == State::Starting) {
             state_ = State::Playing;
             TDeskTop* desk = &desk_;
-            desk_.RunStep(
-                [desk, this] { desk->Controller().EnterNetworkMode(*this, networkSeats_); });
+            desk_.RunStep([desk, this] {
+                desk->Controller().EnterNetworkMode(*this, networkSeats_, personSeats_);
+            });
             break;
         }
         if (state_ == State::Leaving) {

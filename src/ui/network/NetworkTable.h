@@ -31,9 +31,10 @@ inline constexpr bool NetworkPlayBuiltIn = CORVANE_NETWORK_PLAY != 0;
 class NetworkTable final : public QObject, public TableNetwork {
     Q_OBJECT
   public:
-    // networkSeats: seat bits (seat + 1) of the seats played at other tables; teamNames: each
+    // networkSeats, personSeats: seat bits (seat + 1) of the seats played at other tables and by
+    // the person; teamNames: each
     // seat's team, which names the players; waitSeconds: how long the host may stay silent.
-    NetworkTable(TDeskTop& desk, std::unique_ptr<HostLink> link, int networkSeats,
+    NetworkTable(TDeskTop& desk, std::unique_ptr<HostLink> link, int networkSeats, int personSeats,
                  std::array<std::string, 4> teamNames, int waitSeconds);
     ~NetworkTable() override;
 
@@ -71,6 +72,7 @@ class NetworkTable final : public QObject, public TableNetwork {
     TDeskTop& desk_;
     std::unique_ptr<HostLink> link_;
     int networkSeats_;
+    int personSeats_;
     std::array<std::string, 4> teams_;
     int waitSeconds_;
     QTimer* timer1_;

@@ -128,11 +128,11 @@ SeatRoles TNetworkPlay::Roles() const {
     return roles;
 }
 
-int TNetworkPlay::NetworkSeats() const {
+int TNetworkPlay::SeatsPlayedBy(SeatRole role) const {
     const SeatRoles roles = Roles();
     int seats = 0;
     for (TSeat s = North; s <= West; ++s) {
-        if (!IsLocalSeat(roles[s])) seats |= SeatMaskBit(s);
+        if (roles[s] == role) seats |= SeatMaskBit(s);
     }
     return seats;
 }

@@ -38,8 +38,8 @@ class TNetworkPlay : public QDialog {
 
     NetworkSettings Settings() const;
     SeatRoles Roles() const;
-    // Seat bits (seat + 1) of the seats set to "Network".
-    int NetworkSeats() const;
+    // Seat bits (seat + 1) of the seats set to the role.
+    int SeatsPlayedBy(SeatRole role) const;
     void SetWaitSeconds(int seconds) { waitSeconds_ = seconds; }
     int WaitSeconds() const { return waitSeconds_; }
     // The connections, once the form ended with OK.
