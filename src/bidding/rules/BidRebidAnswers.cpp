@@ -392,8 +392,10 @@ void ScoreFollowUp104(BidderContext& c) {
     const bool atGame = c.CandidateLevel >= GameLevelOfStrain(contract);
     c.MeaningCode = meaning::Natural;
     if (s == StrainOf(c.OwnLastCall)) {
-        c.Score = c.JumpCount == 0 ? 70 : -1;
-        RaiseMin(c, s, atGame ? 7 : 6);
+        // Partner's cue bid raised my suit: its cheapest level is a minimum, game shows extras.
+        const bool suitGame = c.CandidateLevel == GameLevelOfStrain(s);
+        if (c.JumpCount == 0 && !suitGame) info.MinPts = 0;
+        c.Score = suitGame ? 72 : c.JumpCount == 0 ? 70 : -1;
         if (IsSuit(partner)) info.MaxLen[At(partner)] = IsMajor(partner) ? 2 : 3;
         return;
     }
