@@ -64,6 +64,7 @@ public:
     bool RestartNewHands(std::string& error) override;
     // Makes the file at path current; returns the messages to show after opening.
     std::vector<std::string> Open(const std::string& path);
+    std::vector<std::string> OpenFile(const std::string& path) override { return Open(path); }
     // Saves the current file; false with the error when it could not.
     bool Close(std::string& error);
 

@@ -33,7 +33,7 @@ bool TableController::IsHandShown(TSeat seat) const {
 bool TableController::AcceptsCardFrom(TSeat seat) const {
     return state_.Phase == PhasePlaying && inputEnabled_ && Settled() &&
            seat == state_.CurrentSeat && hands_[seat].PlayedHere &&
-           state_.CardsPlayed < CardsInDeal && !logicErrorStop_;
+           state_.CardsPlayed < CardsInDeal && !logicErrorStop_ && !NetworkControls(seat);
 }
 
 std::string TableController::WindowCaption(const std::string& player, const std::string& fileName) {
@@ -134,6 +134,7 @@ void TableController::ShowBoardPanel() {
 }
 
 void TableController::StartNewHand() {
+    if (network_ != nullptr) return;  // the host deals the boards of a network game
     for (Panel p : {Panel::DealerOptions, Panel::DDResults, Panel::EndOfBidding,
                     Panel::EndOfScoring, Panel::BidReview, Panel::ScorePad, Panel::RubberPad,
                     Panel::PlayTimer, Panel::PlayPad, Panel::ShowButton, Panel::AuctionRecap}) {
@@ -278,6 +279,10 @@ void TableController::BidToHuman() {
 }
 
 void TableController::AcceptBid(TSeat seat, CallCode call) {
+    if (network_ != nullptr) {
+        SendNetworkCall(seat, call);
+        return;
+    }
     if (state_.OpenRoom) view_.ShowPanel(Panel::ScorePad, false);
     if (seat != auction_.Bidder() || !auction_.IsLegal(call)) return;
     std::string explanation = bidder_.AcceptCall(auction_, seat, call);
@@ -397,7 +402,7 @@ void TableController::RebuildAuction(const std::vector<TableCall>& calls) {
 
 void TableController::ButTakeBackBidClick() {
     if ((state_.Phase != PhaseBidding && state_.Phase != PhaseBiddingOver) ||
-        auction_.Calls().empty()) {
+        auction_.Calls().empty() || network_ != nullptr) {
         view_.Beep(BeepKind::Information);
         return;
     }

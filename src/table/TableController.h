@@ -16,6 +16,7 @@
 #include "table/SolverLibrary.h"
 #include "table/TableAuction.h"
 #include "table/TableKeys.h"
+#include "table/TableNetwork.h"
 #include "table/TableOptions.h"
 #include "table/TableState.h"
 #include "table/TableView.h"
@@ -179,6 +180,20 @@ public:
 
     static std::string WindowCaption(const std::string& player, const std::string& fileName);
 
+    // Network play (TableNetwork.cpp): the host deals, the seats in networkSeats (bits seat + 1)
+    // call and play at other tables, the person plays personSeats and the computer the rest.
+    // Calls and cards chosen here go out through the link and are entered when the session
+    // hands them back.
+    void EnterNetworkMode(TableNetwork& network, int networkSeats, int personSeats);
+    void LeaveNetworkMode();
+    bool NetworkGame() const { return network_ != nullptr; }
+    void NetworkStartBoard(const NetworkBoard& board);
+    void NetworkCall(TSeat seat, CallCode call, const std::string& alert);
+    void NetworkDummy(const std::array<Holding, 4>& holdings);
+    void NetworkCard(TSeat seat, CardCode card);
+    // The person is to call or play: the table waits for him, not for the host.
+    bool AwaitsPerson() const;
+
 private:
     TableHandFile* File() { return files_.Current(); }
     THands& Current() { return hands_[state_.CurrentSeat]; }
@@ -237,6 +252,14 @@ private:
     std::string SeatPlayerName(TSeat seat) const;
     void ShowBoardPanel();
 
+    // Network-play helpers.
+    bool NetworkControls(TSeat seat) const;  // the seat's cards are chosen at another table
+    void NetworkTurn();
+    void SendNetworkCall(TSeat seat, CallCode call);
+    void SendNetworkCard(CardCode card);
+    CardCode NetworkCardChoice();
+    void StoreNetworkBoard();
+
     TableView& view_;
     Bidder& bidder_;
     SolverLibrary& solver_;
@@ -275,6 +298,14 @@ private:
     AuctionRecap recap_;
     int openRoomScore_ = 0;
     double runningTotal_ = 0;
+
+    TableNetwork* network_ = nullptr;
+    int networkSeats_ = 0;
+    bool fromNetwork_ = false;  // entering a call or card the session handed back
+    std::optional<TableCall> sentCall_;
+    CardCode sentCard_ = NoCard;
+    bool dummyKnown_ = false;
+    TableOptions optionsBeforeNetwork_;
 };
 
 }  // namespace corvane

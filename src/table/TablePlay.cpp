@@ -5,6 +5,7 @@
 #include "cards/CardSelection.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace corvane {
 
@@ -98,6 +99,10 @@ void TableController::BeforeEachPlay() {
 
 void TableController::PlayTrickToHuman() {
     if (state_.Phase != PhasePlaying || logicErrorStop_) return;
+    if (network_ != nullptr) {
+        NetworkTurn();
+        return;
+    }
     inputEnabled_ = false;
     view_.EnableCommand(Command::MainMenu, false);
     view_.EnableCommand(Command::Table, false);
@@ -160,8 +165,14 @@ void TableController::RecordPlay(CardCode card) {
 
 void TableController::MakePlay(CardCode card, bool replay) {
     if (logicErrorStop_) return;
+    // A card chosen here goes to the host; only the session's own cards are entered.
+    if (network_ != nullptr && !replay && !std::exchange(fromNetwork_, false)) {
+        SendNetworkCard(card);
+        return;
+    }
     const TSeat seat = state_.CurrentSeat;
-    if (state_.CardsPlayed == 0 && seat != state_.Dummy && !replay) {
+    // In a network game the library starts once the dummy is shown (NetworkDummy).
+    if (state_.CardsPlayed == 0 && seat != state_.Dummy && !replay && network_ == nullptr) {
         BuildDealtSnapshot();
         if (const std::int32_t rc = solver_.Initialize(PlayParameterBlock()); rc != 0) {
             view_.ShowMessage("Initialize error " + std::to_string(rc), MessageButtons::Ok);
@@ -182,7 +193,7 @@ void TableController::MakePlay(CardCode card, bool replay) {
 
     // Once the library has failed this hand it is not asked again, so it is not told either:
     // its copy of the hand no longer matches, and every later card would fail once more.
-    if (!replay && !state_.EngineError) {
+    if (!replay && !state_.EngineError && !(network_ != nullptr && state_.CardsPlayed == 0)) {
         if (const std::int32_t rc = solver_.PlayCard(SuitOf(card), RankOf(card)); rc != 0) {
             view_.ShowMessage("PlayCard error " + std::to_string(rc), MessageButtons::Ok);
             state_.EngineError = true;
@@ -283,6 +294,7 @@ void TableController::EndOfHand() {
     result.Auction = AuctionTexts();
     for (const auto& p : state_.PlayRecord) result.Play.push_back(CardText(p.Card));
 
+    if (network_ != nullptr) StoreNetworkBoard();
     RestoreDealtCards();
     RefreshSeatFlags();
     if (state_.OpenRoom) CleanTable();
@@ -316,10 +328,15 @@ void TableController::EndOfHand() {
         }
         view_.ShowPanel(Panel::EndOfScoring, true);
     }
+    if (network_ != nullptr) {
+        // The host starts the next board; until then the table answers only the host.
+        view_.ShowPanel(Panel::EndOfScoring, false);
+        state_.Phase = PhaseNetworkStart;
+    }
 }
 
 void TableController::EOSReplayClick() {
-    if (savedAuction_.empty() || auction_.Calls().empty()) return;
+    if (network_ != nullptr || savedAuction_.empty() || auction_.Calls().empty()) return;
     view_.ShowPanel(Panel::ScorePad, false);
     view_.ShowPanel(Panel::RubberPad, false);
     view_.ShowPanel(Panel::EndOfScoring, false);
@@ -367,7 +384,8 @@ void TableController::ReplayPlayRecord(int count, int displayFrom) {
 }
 
 bool TableController::MayTakeBackCard() const {
-    return state_.Phase == PhasePlaying && Settled() && state_.CardsPlayed > 0 && inputEnabled_;
+    return state_.Phase == PhasePlaying && Settled() && state_.CardsPlayed > 0 && inputEnabled_ &&
+           network_ == nullptr;
 }
 
 void TableController::TPPBackupClick() {
@@ -411,7 +429,7 @@ void TableController::BackupTrick() {
 }
 
 void TableController::ButSlowClaimClick() {
-    if (state_.Phase != PhasePlaying || !Settled() || !inputEnabled_) return;
+    if (state_.Phase != PhasePlaying || !Settled() || !inputEnabled_ || network_ != nullptr) return;
     state_.Mode = PlayMode::SlowClaim;
     for (auto& hand : hands_) hand.PlayedHere = false;
     PlayTrickToHuman();
@@ -423,7 +441,7 @@ void TableController::ButSlowClaimClick() {
 }
 
 void TableController::FastClaim(bool forceDoubleDummy) {
-    if (state_.Phase != PhasePlaying || !Settled() || !inputEnabled_) return;
+    if (state_.Phase != PhasePlaying || !Settled() || !inputEnabled_ || network_ != nullptr) return;
     const bool ddBefore = options_.DDPlayOpenRoom;
     if (forceDoubleDummy) options_.DDPlayOpenRoom = true;
     state_.Mode = PlayMode::Fast;

@@ -15,6 +15,7 @@
 #include "ui/dialogs/TCustDealer.h"
 #include "ui/dialogs/TDlgNewSeed.h"
 #include "ui/dialogs/TPracticeForm.h"
+#include "ui/network/NetworkTable.h"
 #include "ui/scoring/RubberPadWindow.h"
 #include "ui/settings/Colors.h"
 #include "ui/settings/SettingsForms.h"
@@ -197,6 +198,7 @@ TDeskTop::TDeskTop(const TableServices& services, QWidget* parent)
     setMinimumSize(900, 600);
     ApplySettings();
     controller_->UpdateCaptions();
+    EnableNetworkPlay(NetworkPlayBuiltIn);
 }
 
 TDeskTop::~TDeskTop() {
@@ -450,7 +452,7 @@ void TDeskTop::BuildMenus() {
     AddAction(main, QStringLiteral("CustomHands"), QStringLiteral("Custom Hands"), QKeySequence(QStringLiteral("Ctrl+H")),
               [this] { StartDealerChoice(DealerOptionsPanel::Custom); });
     AddAction(main, QStringLiteral("NetworkPlay"), QStringLiteral("Network Play"), QKeySequence(QStringLiteral("Ctrl+N")),
-              {});
+              [this] { NetworkPlayClick(); });
     main->addSeparator();
     AddAction(main, QStringLiteral("Exit"), QStringLiteral("E&xit"), {}, [this] { close(); });
 

@@ -33,6 +33,7 @@ class BiddingBox;
 class DDPanel;
 class DealerOptionsPanel;
 class MarkupGrid;
+class NetworkTable;
 class RubberPadWindow;
 class TableCloth;
 
@@ -101,6 +102,12 @@ public:
     // Starts the table as the program does after the window first shows: the dealer-options
     // panel opens.
     void StartTable();
+
+    // "Network Play" (ui/network): the set-up form, then the table plays the host's boards. The
+    // command is there but off unless the program is built with it or a caller turns it on.
+    void NetworkPlayClick();
+    void EnableNetworkPlay(bool enabled);
+    NetworkTable* Network() const { return network_.get(); }
 
     // TableView
     MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons) override;
@@ -198,6 +205,7 @@ private:
     bool stepRunning_ = false;
     bool tableEnabled_ = true;
     bool busy_ = false;
+    std::unique_ptr<NetworkTable> network_;
 };
 
 }  // namespace corvane::ui
