@@ -212,7 +212,15 @@ void RebidAfterSecondCall(Answer& a) {
     const int o = c.OwnShown().BidSuit;
     const int q = a.PartnersStrain();
     if (!IsSuit(o)) return RunRule(c.Rules.ScoreNaturalContinuation, c);
-    if (a.Is(BidCode(4, NoTrump))) return RunRule(c.Rules.ScoreAceAsk, c);
+    // A positive answer that has raised my suit, or had its suit raised: the fit is known and
+    // 31 together are enough for slam.
+    const bool positiveFit = c.Players[Partner(c.Bidder)].Meanings.Contains(meaning::TwoClubPositive) &&
+                             IsSuit(q) && (q == o || a.Len(q) >= 3) && a.Total() + c.PartnerMin >= 31;
+    if (a.Is(BidCode(4, NoTrump))) {
+        RunRule(c.Rules.ScoreAceAsk, c);
+        if (positiveFit) a.info.MinPts = std::min(a.info.MinPts, 31 - c.PartnerMin);
+        return;
+    }
     // The passable strong two with a minimum leaves partner's weak preference alone.
     const bool passable = c.Players[c.Bidder].Meanings.Contains(meaning::StrongNaturalTwo) &&
                           c.Players[Partner(c.Bidder)].Meanings.Contains(meaning::TwoClubWaiting);
@@ -220,6 +228,12 @@ void RebidAfterSecondCall(Answer& a) {
     // Partner's game stands unless a long major is better than partner's 3NT.
     const bool partnerAtGame =
         IsBid(c.PartnerLastCall) && LevelOf(c.PartnerLastCall) >= GameLevelOfStrain(q);
+    if (partnerAtGame && positiveFit && a.s == q && a.level == 6) {
+        // Partner's game in the fit, past the ace ask: the small slam itself with all the aces.
+        a.Mean(meaning::SignOff);
+        a.Rule(Aces(a.hand) >= 3, 85);
+        return;
+    }
     if (partnerAtGame && !(q == NoTrump && a.s == o && IsMajor(o))) return a.Out();
     a.info.NoPass = 1;
     const int game = GameLevelOfStrain(a.s);

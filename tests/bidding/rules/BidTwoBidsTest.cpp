@@ -203,6 +203,19 @@ TEST(TwoClubContinuations, OpenerAfterTheSecondNegative) {
     EXPECT_EQ(f.ChooseText(), "3H");
 }
 
+// Opposite a positive answer and a fit, opener does not stop in game with the slam values.
+TEST(TwoClubContinuations, OpenerBidsSlamOppositeAPositiveFit) {
+    for (const std::string_view name : Cards) {
+        const std::string card(name);
+        BidderFixture f(card);
+        Bid(f, "S:A2 H:AQJ43 D:AQ75 C:A2", {"2C", "P", "3D", "P", "4D", "P", "5D", "P"}, South);
+        EXPECT_EQ(f.ChooseText(), "6D") << card;
+        // A minimum answer's game stands when the aces are not there.
+        Bid(f, "S:K2 H:AKQJ3 D:KQ75 C:A2", {"2C", "P", "3D", "P", "4D", "P", "5D", "P"}, South);
+        EXPECT_EQ(f.ChooseText(), "P") << card;
+    }
+}
+
 TEST(ConventionalOpeningAnswers, GamblingThreeNotrump) {
     BidderFixture f;
     const auto deal = [&f](const std::string& hand, std::initializer_list<const char*> calls,
