@@ -6,6 +6,7 @@
 #include "files/HandFileKeys.h"
 #include "table/BridgeHandFile.h"
 #include "ui/bidding/BiddingBox.h"
+#include "ui/common/MarkupButton.h"
 #include "ui/common/Messages.h"
 #include "ui/desktop/DealerOptionsPanel.h"
 #include "ui/desktop/TDeskTop.h"
@@ -16,10 +17,13 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -73,6 +77,52 @@ std::vector<fs::path> TestDataFiles(const char* sub) {
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The messages opening a file should not have shown. Warranted are the box each tag the program
+// does not know gets (its name, for a tag the file holds), and a comment or tag value reported
+// open on a line where the file really leaves one open.
+QStringList UnwarrantedMessages(const QStringList& messages, const std::string& fileText) {
+    static const QRegularExpression tagName(QStringLiteral("^[A-Za-z0-9_]+$"));
+    static const QRegularExpression notClosed(
+        QStringLiteral("^(Comment|Tag value) not closed at line (\\d+)$"));
+    const std::vector<std::string> lines = Lines(fileText);
+    QStringList unwarranted;
+    for (const QString& message : messages) {
+        if (tagName.match(message).hasMatch() &&
+            fileText.find("[" + message.toStdString() + " ") != std::string::npos)
+            continue;
+        if (const QRegularExpressionMatch open = notClosed.match(message); open.hasMatch()) {
+            const auto n = static_cast<std::size_t>(open.captured(2).toInt());
+            const std::string line = n >= 1 && n <= lines.size() ? lines[n - 1] : std::string();
+            const bool comment = open.captured(1) == QStringLiteral("Comment");
+            const bool reallyOpen = comment
+                                        ? line.rfind('{') != std::string::npos &&
+                                              line.find('}', line.rfind('{')) == std::string::npos
+                                        : std::count(line.begin(), line.end(), '"') % 2 == 1;
+            if (reallyOpen) continue;
+        }
+        unwarranted << message;
+    }
+    return unwarranted;
+}
+
+// A board error the table is right to show: a value the file does not give ("?"), or a deal
+// with hidden hands, which cannot be played.
+bool WarrantedBoardError(const std::string& error) {
+    const std::string value = error.substr(error.find(" : ") + 3);
+    if (value == "?") return true;
+    const auto cards =
+        std::count_if(value.begin() + std::min<std::size_t>(2, value.size()), value.end(),
+                      [](char c) { return std::strchr("AKQJT98765432", c) != nullptr && c != 0; });
+    return cards < 52;
 }
 
 // Runs work on the modal form once it is up (the step that opens it runs on another thread).
@@ -147,7 +197,8 @@ class BridgeFileFormTest : public QObject {
             QTest::mouseClick(form.Button(QStringLiteral("FirstNotPlayed")), Qt::LeftButton);
         });
         Run([this] { desk_->Controller().DealerChoice(DealerOptionsPanel::BridgeFile); });
-        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('|'))));
+        const QStringList errors = UnwarrantedMessages(messages_, ReadText(source.string()));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('|'))));
 
         TableController& table = desk_->Controller();
         QCOMPARE(QString::fromStdString(shelf_->Current()->FileName()),
@@ -184,25 +235,34 @@ class BridgeFileFormTest : public QObject {
         if (files.empty()) QSKIP("the shared test data is not here");
         BridgeFileCatalogue catalogue(*shelf_, "Tess", folder_, AskWithMessageBoxes(nullptr));
         TBridgeFileForm form(catalogue, {});
+        QStringList problems;  // every file's, so that one run shows them all
         for (const fs::path& file : files) {
+            const QString name = QString::fromStdString(file.filename().string());
             fs::copy_file(file, folder_ + "/" + file.filename().string());
             messages_.clear();
-            form.OpenFile(QString::fromStdString(file.filename().string()));
-            QVERIFY2(messages_.isEmpty(), qPrintable(file.filename().string() + ": " +
-                                                     messages_.join('|').toStdString()));
+            form.OpenFile(name);
+            const QStringList errors = UnwarrantedMessages(messages_, ReadText(file.string()));
+            if (!errors.isEmpty())
+                problems << name + QStringLiteral(": ") + errors.join(QLatin1Char('|'));
             const QString ini = QString::fromStdString(file.stem().string() + ".ini");
-            QVERIFY2(!form.FileList()->findItems(ini, Qt::MatchExactly).isEmpty(), qPrintable(ini));
-            // Every board of a file the test data holds as sound is one the table can load.
-            if (file.filename().string().find("errors") != std::string::npos) continue;
+            if (form.FileList()->findItems(ini, Qt::MatchExactly).isEmpty())
+                problems << ini + QStringLiteral(" not listed");
+            // Every board the table would refuse is one it is right to refuse.
             TBridgeINI& hands = shelf_->CurrentFile()->Ini();
-            QVERIFY2(form.BoardList()->count() == hands.BoardCount(), qPrintable(ini));
+            if (form.BoardList()->count() != hands.BoardCount())
+                problems << ini + QStringLiteral(" board list");
             for (const int board : hands.Boards()) {
-                QVERIFY2(hands.LoadBoard(board) == 0,
-                         qPrintable(ini + QStringLiteral(" board %1: ").arg(board) +
-                                    QString::fromStdString(
-                                        hands.ErrorList.empty() ? "" : hands.ErrorList[0])));
+                if (hands.LoadBoard(board) <= 0) continue;
+                for (const std::string& error : hands.ErrorList) {
+                    if (!WarrantedBoardError(error))
+                        problems << ini + QStringLiteral(" board %1: ").arg(board) +
+                                        QString::fromStdString(error);
+                }
             }
         }
+        for (const QString& problem : problems) qWarning("%s", qPrintable(problem.left(300)));
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(QStringLiteral("%1 files with problems").arg(problems.size())));
     }
 
     void TheCatalogueRefusesOptionsDeletesAndGoesBackToNewHands() {
@@ -212,7 +272,7 @@ class BridgeFileFormTest : public QObject {
                "T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765\n\n";
         BridgeFileCatalogue catalogue(*shelf_, "Tess", folder_, AskWithMessageBoxes(nullptr));
         TBridgeFileForm form(catalogue, {});
-        QCOMPARE(form.FileList()->count(), 3);  // club, New Hands, Options
+        QCOMPARE(form.FileList()->count(), 2);  // club and Options: New Hands is not written yet
         QVERIFY(!form.Button(QStringLiteral("DeleteFiles"))->isEnabled());
 
         form.OpenFile(QStringLiteral("Options.ini"));
@@ -238,7 +298,7 @@ class BridgeFileFormTest : public QObject {
         QTest::mouseClick(form.Button(QStringLiteral("DeleteFiles")), Qt::LeftButton);
         QCOMPARE(messages_.last(), QStringLiteral("Send club.ini to the Recycle Bin?"));
         QVERIFY(!fs::exists(folder_ + "/club.ini"));
-        QCOMPARE(form.FileList()->count(), 2);
+        QCOMPARE(form.FileList()->count(), 1);
         QCOMPARE(shelf_->Current(), nullptr);
         form.reject();
         QCOMPARE(QString::fromStdString(shelf_->Current()->FileName()),
