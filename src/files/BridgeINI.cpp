@@ -472,6 +472,17 @@ void TBridgeINI::DeleteBoard(int n) {
     EraseSection(DealSectionName(n));
 }
 
+void TBridgeINI::WriteOptimum(int board, std::string_view parContract, int score,
+                              const std::array<int, 20>& tricks) {
+    const std::string section = DealSectionName(board);
+    if (!SectionExists(section)) return;
+    std::vector<std::string> counts;
+    for (const int t : tricks) counts.push_back(std::to_string(t));
+    WriteString(section, key::ParContract, parContract);
+    WriteString(section, key::OptimumResult, "NS " + std::to_string(score));
+    WriteString(section, PbnTags[tag::OptimumResultTable], JoinCommaList(counts));
+}
+
 void TBridgeINI::WriteDeal(const DealWriting& writing) {
     auto& v = Record.Values;
     v[tag::Date] = writing.Today;

@@ -139,6 +139,9 @@ public:
     std::vector<std::string> PlayerNames() const;
 
     void DeleteBoard(int n);
+    // Stores a board's par contract ("4S N", "5DX E" or "Pass"), optimum score (North-South's)
+    // and double-dummy tricks (seat-major, strains C, D, H, S, NT) with its deal.
+    void WriteOptimum(int board, std::string_view parContract, int score, const std::array<int, 20>& tricks);
     // Writes the record's deal into the section of HandNumber.
     void WriteDeal(const DealWriting& writing);
     // The result a player gets when starting a board he has no result for.
@@ -150,6 +153,8 @@ public:
     void CompareResults(int board);
     // Writes the file when modified; returns the error, empty on success.
     std::string Save() { return UpdateFile(); }
+    // Makes the next Save write the file even when nothing changed (a conversion is kept at once).
+    void MarkModified() { SetModified(true); }
 
 private:
     void Open(const std::string& path);

@@ -26,6 +26,9 @@ public:
     // North-South and East-West exchange their convention cards. A bidder that reads no cards
     // has nothing to exchange.
     virtual void SwapConventionCards() {}
+    // The name of the card a side (1 North-South, 2 East-West) bids with now, as results record
+    // it; "?" from a bidder that reads no cards.
+    virtual std::string CardName(int /*side*/) const { return "?"; }
     // The closed room is bid: every seat is the computer's.
     virtual void SetClosedRoom(bool /*closedRoom*/) {}
     // The bidder's state once it has followed the table's auction: what every player showed and

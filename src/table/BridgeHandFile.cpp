@@ -1,9 +1,11 @@
 #include "table/BridgeHandFile.h"
 
+#include "bidding/CallText.h"
 #include "files/DealFile.h"
 #include "files/HandFields.h"
 #include "platform/FileTimes.h"
 #include "platform/Trash.h"
+#include "table/Par.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -201,6 +203,9 @@ void BridgeHandFile::StoreResult(int number, const HandResultRecord& result) {
     HandOutcome outcome;
     outcome.Player = result.Player;
     outcome.Calls = result.Auction;
+    outcome.Explanations = result.Notes;
+    outcome.BidSystemNS = result.BidSystemNS;
+    outcome.BidSystemEW = result.BidSystemEW;
     outcome.Contract = result.Contract;
     outcome.Doubling = result.Doubled;
     outcome.Declarer = result.Declarer < SeatCount ? result.Declarer : South;
@@ -235,6 +240,9 @@ std::vector<HandResultRecord> BridgeHandFile::Results(int number) const {
         out.ScoreIMP = r.ScoreIMP;
         out.ScoreMP = r.ScoreMP;
         out.Auction = r.Calls;
+        out.Notes = r.Notes;
+        out.BidSystemNS = r.Values[tag::BidSystemNS];
+        out.BidSystemEW = r.Values[tag::BidSystemEW];
         out.Play = PlayOrder(r.Play, r.Declarer);
         for (int seat = 0; seat < SeatCount; ++seat) {
             const std::string& name = r.Values[PlayerTags[seat]];
@@ -247,6 +255,13 @@ std::vector<HandResultRecord> BridgeHandFile::Results(int number) const {
 
 PbnCopy BridgeHandFile::CopyToPbn(int number, bool justThisDeal) const {
     return corvane::CopyToPbn(file_, number, justThisDeal);
+}
+
+void BridgeHandFile::StoreDoubleDummy(int number, const std::array<int, 20>& tricks, const ParResult& par) {
+    const std::string contract = par.Bid() == Pass ? std::string("Pass")
+                                                   : ContractText(par.Bid(), par.Doubled() ? 1 : 0) + " " +
+                                                         std::string(1, SeatLetters[par.Declarer & 3]);
+    file_.WriteOptimum(number, contract, par.Score, tricks);
 }
 
 bool BridgeHandFile::Flush(std::string& error) {

@@ -39,6 +39,7 @@ public:
     void DeleteBoard(int number) override { file_.DeleteBoard(number); }
     PbnCopy CopyToPbn(int number, bool justThisDeal) const override;
     bool Flush(std::string& error) override;
+    void StoreDoubleDummy(int number, const std::array<int, 20>& tricks, const ParResult& par) override;
 
     // How deals are written (team match, scoring mode, today's date).
     DealWriting Writing;
@@ -67,6 +68,11 @@ public:
     std::vector<std::string> OpenFile(const std::string& path) override { return Open(path); }
     // Saves the current file; false with the error when it could not.
     bool Close(std::string& error);
+    // Lets the current file go without saving it (it is about to be deleted).
+    void Free() { current_.reset(); }
+    // The current file with its store, for the forms that work on it; none when freed.
+    BridgeHandFile* CurrentFile() { return current_.get(); }
+    const std::string& PlayerFolder() const { return playerFolder_; }
 
 private:
     std::string NewHandsPath() const;

@@ -12,6 +12,7 @@
 namespace corvane {
 
 struct PbnCopy;  // files/DealFile.h
+struct ParResult;  // table/Par.h
 
 struct BoardRecord {
     DealHoldings Holdings{};
@@ -36,6 +37,10 @@ struct HandResultRecord {
     std::vector<std::string> Play;  // "TS" per card, in play order
     // The players by seat; empty names leave the board's players in place.
     std::array<std::string, 4> Players;
+    // The sides' convention cards ("?" when unknown) and the alerts, "(n)=text".
+    std::string BidSystemNS = "?";
+    std::string BidSystemEW = "?";
+    std::vector<std::string> Notes;
 };
 
 // What dealing a new board needs beyond its number.
@@ -86,6 +91,9 @@ public:
     virtual PbnCopy CopyToPbn(int number, bool justThisDeal) const = 0;
     // Writes the file; false with a message the table shows when it could not.
     virtual bool Flush(std::string& error) = 0;
+    // Keeps a board's double-dummy tricks (seat-major, strains C, D, H, S, NT) and its par with
+    // the deal. A file that keeps no deal sections has nowhere to put them.
+    virtual void StoreDoubleDummy(int /*number*/, const std::array<int, 20>& /*tricks*/, const ParResult& /*par*/) {}
 };
 
 inline constexpr const char* NewHandsFileName = "New Hands.ini";

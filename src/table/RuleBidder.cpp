@@ -2,6 +2,7 @@
 
 #include "bidding/CallText.h"
 #include "convention/SideDatabases.h"
+#include "settings/Options.h"
 
 namespace corvane {
 
@@ -52,6 +53,11 @@ const BidderContext* RuleBidder::AuctionState(const TableHands& hands,
                                               const TableAuction& auction) {
     Follow(hands, auction);
     return &context_;
+}
+
+std::string RuleBidder::CardName(int side) const {
+    const std::string name = TeamName(data_.Cards.State(side).CardFileName);
+    return name.empty() ? std::string("?") : name;
 }
 
 void RuleBidder::SwapConventionCards() {

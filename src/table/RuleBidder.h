@@ -25,6 +25,7 @@ public:
     std::string AcceptCall(const TableAuction& auction, TSeat seat, CallCode call) override;
     // The cards change sides with their file names, and the definition databases with them.
     void SwapConventionCards() override;
+    std::string CardName(int side) const override;
     void SetClosedRoom(bool closedRoom) override { context_.ClosedRoom = closedRoom; }
     const BidderContext* AuctionState(const TableHands& hands,
                                       const TableAuction& auction) override;

@@ -184,6 +184,10 @@ void TableController::DoubleDummyResults1Click() {
     // A table computed for another deal must never be shown as this one's.
     if (ddDeal_ != board_.Holdings) return;
     par_ = CalculatePar(ddResultTable_, board_.Vul, options_.Scoring);
+    if (BoardInFile()) {
+        File()->StoreDoubleDummy(state_.HandNumber, ddResultTable_, par_);
+        if (std::string error; !File()->Flush(error)) view_.ShowMessage(error, MessageButtons::Ok);
+    }
     view_.SetCaption(Caption::ParText, "Par: " + ParText(ddResultTable_, par_, true) + "; N-S " +
                                            std::to_string(par_.Score));
     view_.ShowPanel(Panel::DDResults, true);

@@ -292,6 +292,9 @@ void TableController::EndOfHand() {
     result.Tricks = state_.DeclarerTricks;
     result.Score = state_.HandScore;
     result.Auction = AuctionTexts();
+    result.Notes = auction_.Record().Explanations;
+    result.BidSystemNS = bidder_.CardName(1);
+    result.BidSystemEW = bidder_.CardName(2);
     for (const auto& p : state_.PlayRecord) result.Play.push_back(CardText(p.Card));
 
     if (network_ != nullptr) StoreNetworkBoard();

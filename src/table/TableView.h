@@ -96,6 +96,7 @@ enum class Form {
     About,
     HelpAnswers,
     HelpBidDefinitions,
+    DeleteMatches,
 };
 
 struct FormResult {

@@ -15,6 +15,7 @@
 #include "ui/dialogs/TCustDealer.h"
 #include "ui/dialogs/TDlgNewSeed.h"
 #include "ui/dialogs/TPracticeForm.h"
+#include "ui/files/FileForms.h"
 #include "ui/network/NetworkTable.h"
 #include "ui/scoring/RubberPadWindow.h"
 #include "ui/settings/Colors.h"
@@ -474,6 +475,8 @@ void TDeskTop::BuildMenus() {
               [this] { RunStep([this] { controller_->CopyToPbnClick(false); }); });
     AddAction(pbn, QStringLiteral("CopyDealToPbn"), QStringLiteral("Just this deal"), {},
               [this] { RunStep([this] { controller_->CopyToPbnClick(true); }); });
+    AddAction(dealing, QStringLiteral("DeleteMatchFiles"), QStringLiteral("&Delete Match Files"), {},
+              form(Form::DeleteMatches));
 
     reviewMenu_ = menuBar()->addMenu(QStringLiteral("&Review"));
     AddAction(reviewMenu_, QStringLiteral("ScoreBook"), QStringLiteral("&Score Book"), {}, step(&TableController::ScoreBookClick));
@@ -1039,6 +1042,28 @@ FormResult TDeskTop::OpenForm(Form form, std::int32_t argument) {
                 ApplySettings();
             }
             result.Accepted = true;
+            break;
+        }
+        case Form::BridgeFile:
+        case Form::SaveHand:
+        case Form::DeleteMatches: {
+            CatalogueFolder folder;
+            if (services_.Settings) {
+                folder.Folder = services_.Settings->Values.Dir;
+                folder.Keep = [this](const std::string& chosen) {
+                    services_.Settings->Values.Dir = chosen;
+                    SavePlayer();
+                };
+            }
+            const std::optional<FormResult> answer =
+                form == Form::BridgeFile ? OpenBridgeFileForm(this, services_.Files, controller_->Options().PlayerName, folder)
+                : form == Form::SaveHand ? OpenSaveHandForm(this, services_.Files, argument)
+                                         : OpenDeleteMatchesForm(this, services_.Files);
+            if (answer) {
+                result = *answer;
+            } else {
+                NotAvailable(QStringLiteral("This form"));
+            }
             break;
         }
         default: NotAvailable(QStringLiteral("This form")); break;
