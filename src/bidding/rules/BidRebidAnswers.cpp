@@ -54,14 +54,16 @@ void Natural(BidderContext& c) {
 // major partner's Stayman asked about when I hold four of it too.
 bool PartnersNotrumpGameStands(const BidderContext& c) {
     const MeaningSet& mine = c.Players[At(c.Bidder)].Meanings;
-    const bool opened = mine.Contains(meaning::OneNTOpening) || mine.Contains(meaning::OneNTNatural) ||
+    const bool opened = mine.Contains(meaning::OneNTOpening) ||
+                        mine.Contains(meaning::OneNTNatural) ||
                         mine.Contains(meaning::TwoNTOpening);
     if (!opened || c.PartnerLastCall != BidCode(3, NoTrump) || !IsSuit(c.CandidateStrain) ||
         c.CandidateLevel >= 6) {
         return false;
     }
     const bool stayman = c.Players[At(Partner(c.Bidder))].Meanings.Contains(meaning::Stayman);
-    return !(stayman && IsMajor(c.CandidateStrain) && c.CandidateLevel == 4 && Length(c, c.CandidateStrain) >= 4);
+    return !(stayman && IsMajor(c.CandidateStrain) && c.CandidateLevel == 4 &&
+             Length(c, c.CandidateStrain) >= 4);
 }
 
 // Every side suit but the one named shown with at least two cards: no shortness.
@@ -372,7 +374,8 @@ void ScoreAfterSuitRebid(BidderContext& c) {
     if (s == NoTrump) return RunRule(c.Rules.ScoreLaterNotrump, c);
     const bool strongRebid = c.PartnerLastMeaning == meaning::JumpRebidOwnSuit ||
                              (c.PartnerLastMeaning == meaning::RebidOwnSuit && c.PartnerMin >= 16);
-    if (strongRebid && !IOpened(c) && IsSuit(s) && s == OwnSuit(c) && J == 0 && L < GameLevelOfStrain(s)) {
+    if (strongRebid && !IOpened(c) && IsSuit(s) && s == OwnSuit(c) && J == 0 &&
+        L < GameLevelOfStrain(s)) {
         // Over partner's strong rebid my suit once more is no sign-off: six cards and enough
         // for game opposite partner's minimum.
         c.MeaningCode = meaning::NaturalForcingSuit;

@@ -213,14 +213,11 @@ void RebidAfterSecondCall(Answer& a) {
     const int q = a.PartnersStrain();
     if (!IsSuit(o)) return RunRule(c.Rules.ScoreNaturalContinuation, c);
     // A positive answer that has raised my suit, or had its suit raised: the fit is known and
-    // 31 together are enough for slam.
-    const bool positiveFit = c.Players[Partner(c.Bidder)].Meanings.Contains(meaning::TwoClubPositive) &&
-                             IsSuit(q) && (q == o || a.Len(q) >= 3) && a.Total() + c.PartnerMin >= 31;
-    if (a.Is(BidCode(4, NoTrump))) {
-        RunRule(c.Rules.ScoreAceAsk, c);
-        if (positiveFit) a.info.MinPts = std::min(a.info.MinPts, 31 - c.PartnerMin);
-        return;
-    }
+    // 31 together are enough for the small slam.
+    const bool positiveFit =
+        c.Players[Partner(c.Bidder)].Meanings.Contains(meaning::TwoClubPositive) && IsSuit(q) &&
+        (q == o || a.Len(q) >= 3) && a.Total() + c.PartnerMin >= 31;
+    if (a.Is(BidCode(4, NoTrump))) return RunRule(c.Rules.ScoreAceAsk, c);
     // The passable strong two with a minimum leaves partner's weak preference alone.
     const bool passable = c.Players[c.Bidder].Meanings.Contains(meaning::StrongNaturalTwo) &&
                           c.Players[Partner(c.Bidder)].Meanings.Contains(meaning::TwoClubWaiting);
