@@ -33,8 +33,8 @@ const char* const DealText =
     "N:874.Q87.KQJ7.QT6 KJ95.JT9.A6.K942 T6.AK542.T84.A87 AQ32.63.9532.J53";
 
 std::string Board(int n) {
-    return "[_" + std::to_string(n) + "]\nBoard=" + std::to_string(n) +
-           "\nDealer=N\nVulnerable=None\nDeal=" + DealText + "\n";
+    return "[" + std::string(n < 10 ? "_" : "") + std::to_string(n) +
+           "]\nBoard=" + std::to_string(n) + "\nDealer=N\nVulnerable=None\nDeal=" + DealText + "\n";
 }
 
 std::string Result(int n, const std::string& who, const std::string& north,
@@ -106,14 +106,14 @@ class ScoringFormsTest : public QObject {
         QCOMPARE(Cell(grid, 1, 1), QStringLiteral("Ann"));
         QCOMPARE(Cell(grid, 3, 6), QStringLiteral("-50"));
         QVERIFY(!Find<QPushButton>(book, "PriorDeal")->isEnabled());
-        QTest::mouseClick(Find<QPushButton>(book, "NextDeal"), Qt::LeftButton);
+        Find<QPushButton>(book, "NextDeal")->click();
         QCOMPARE(book.ShownBoard(), 2);
         QCOMPARE(Find<QLabel>(book, "BoardLabel")->text(), QStringLiteral("Board 2"));
-        QTest::mouseClick(Find<QPushButton>(book, "NextDeal"), Qt::LeftButton);
+        Find<QPushButton>(book, "NextDeal")->click();
         QCOMPARE(Cell(grid, 1, 2), QStringLiteral("This deal hasn't"));
         QVERIFY(!Find<QPushButton>(book, "NextDeal")->isEnabled());
-        QTest::mouseClick(Find<QPushButton>(book, "PriorDeal"), Qt::LeftButton);
-        QTest::mouseClick(Find<QPushButton>(book, "PriorDeal"), Qt::LeftButton);
+        Find<QPushButton>(book, "PriorDeal")->click();
+        Find<QPushButton>(book, "PriorDeal")->click();
         QCOMPARE(book.ShownBoard(), 1);
 
         // A click on a result row shows that table, replayed trick by trick.
@@ -128,21 +128,21 @@ class ScoringFormsTest : public QObject {
         QVERIFY(forward->isEnabled());
         QVERIFY(!back->isEnabled());
         book.SetTrickPause(1);
-        QTest::mouseClick(forward, Qt::LeftButton);
-        QTest::mouseClick(forward, Qt::LeftButton);
+        forward->click();
+        forward->click();
         QCOMPARE(book.TrickShown(), 2);
         QVERIFY(!forward->isEnabled());  // eight cards stored: two tricks
         auto* trick = Find<MarkupGrid>(book, "TrickGrid");
         QTRY_COMPARE(Cell(trick, 2, 0), QStringLiteral(" ~C3"));
         QCOMPARE(Cell(trick, 4, 1), QStringLiteral("~C7"));
-        QTest::mouseClick(back, Qt::LeftButton);
+        back->click();
         QCOMPARE(Cell(trick, 0, 1), QStringLiteral("~H7"));
         QCOMPARE(Cell(Find<MarkupGrid>(book, "InfoLeft"), 3, 1), QStringLiteral("1"));
 
         // "&Next Table" runs through the board's results and wraps.
         QStringList tables;
         for (int i = 0; i < 3; ++i) {
-            QTest::mouseClick(Find<QPushButton>(book, "NextTable"), Qt::LeftButton);
+            Find<QPushButton>(book, "NextTable")->click();
             tables << QString::fromStdString(book.SelectedTable());
         }
         QCOMPARE(tables, (QStringList{QStringLiteral("Eve"), QStringLiteral("Ann"),
@@ -187,14 +187,14 @@ class ScoringFormsTest : public QObject {
         QCOMPARE(Find<QLabel>(book, "ResultsFor")->text(), QStringLiteral("Results For Eve"));
         QCOMPARE(grid->rowCount(), 2);
         answer_ = QMessageBox::No;
-        QTest::mouseClick(Find<QPushButton>(book, "DeleteResult"), Qt::LeftButton);
+        Find<QPushButton>(book, "DeleteResult")->click();
         QCOMPARE(messages_.back(),
                  QStringLiteral("Delete the results for deal #1 from the Bridge File?"));
         QCOMPARE(grid->rowCount(), 2);
         answer_ = QMessageBox::Yes;
-        QTest::mouseClick(Find<QPushButton>(book, "DeleteResult"), Qt::LeftButton);
+        Find<QPushButton>(book, "DeleteResult")->click();
         QCOMPARE(Cell(grid, 1, 2), QStringLiteral("Eve hasn't"));
-        QTest::mouseClick(Find<QPushButton>(book, "DeleteResult"), Qt::LeftButton);
+        Find<QPushButton>(book, "DeleteResult")->click();
         QCOMPARE(messages_.back(), QStringLiteral("Can't delete because there are no results!"));
         book.accept();
         TBridgeINI again(path.toStdString());
@@ -292,7 +292,7 @@ class ScoringFormsTest : public QObject {
             QVERIFY(!Find<QPushButton>(form, "MatchResults")->isEnabled());
             Find<QRadioButton>(form, "Boards2")->click();
             Find<QRadioButton>(form, "Scoring1")->click();
-            QTest::mouseClick(Find<QPushButton>(form, "CreateMatch"), Qt::LeftButton);
+            Find<QPushButton>(form, "CreateMatch")->click();
             QCOMPARE(Find<QLabel>(form, "MatchFile")->text(), QStringLiteral("Match 7-4.ini"));
             QCOMPARE(current->LastBoard(), 16);
             QVERIFY(start->isEnabled());
@@ -300,14 +300,14 @@ class ScoringFormsTest : public QObject {
             QCOMPARE(options.LastHandInMatch, 16);
             QCOMPARE(options.HandsPlayed, 1 << 3);
             QCOMPARE(form.ScoringMode(), 1);
-            QTest::mouseClick(start, Qt::LeftButton);
+            start->click();
             QCOMPARE(form.result(), int(QDialog::Accepted));
             QCOMPARE(form.LastFinishedBoard(), 0);
         }
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Match 7-4.ini"))));
         {
             TMatchForm form(host, options);
-            QTest::mouseClick(Find<QPushButton>(form, "CreateMatch"), Qt::LeftButton);
+            Find<QPushButton>(form, "CreateMatch")->click();
             QCOMPARE(Find<QLabel>(form, "MatchFile")->text(), QStringLiteral("Match 7-4a.ini"));
             QCOMPARE(current->LastBoard(), 4);
         }
@@ -322,13 +322,13 @@ class ScoringFormsTest : public QObject {
         host.ChooseMatchFile = [&] { return played.toStdString(); };
         {
             TMatchForm form(host, options);
-            QTest::mouseClick(Find<QPushButton>(form, "SelectMatch"), Qt::LeftButton);
+            Find<QPushButton>(form, "SelectMatch")->click();
             QVERIFY(Find<QRadioButton>(form, "Boards3")->isChecked());
             QVERIFY(!Find<QRadioButton>(form, "Boards0")->isEnabled());
             QCOMPARE(Find<QPushButton>(form, "StartMatch")->text(), QStringLiteral("Cont. Match"));
             QCOMPARE(form.LastFinishedBoard(), 2);
             QCOMPARE(options.LastHandInMatch, 24);
-            QTest::mouseClick(Find<QPushButton>(form, "CancelMatch"), Qt::LeftButton);
+            Find<QPushButton>(form, "CancelMatch")->click();
             QVERIFY(form.MatchCancelled());
             QCOMPARE(form.result(), int(QDialog::Rejected));
             QCOMPARE(options.LastHandInMatch, 0);
@@ -375,11 +375,11 @@ class ScoringFormsTest : public QObject {
         QCOMPARE(Cell(form.Grid(1), 7, 1), QStringLiteral(" "));
         QCOMPARE(Cell(form.Grid(2), 10, 2), QStringLiteral("12.00"));
         answer_ = QMessageBox::No;
-        QTest::mouseClick(Find<QPushButton>(form, "ClearScores"), Qt::LeftButton);
+        Find<QPushButton>(form, "ClearScores")->click();
         QCOMPARE(messages_.back(), QStringLiteral("Zero out all scores?"));
         QCOMPARE(record.Games[AnalysisCell(6, 0)], 3);
         answer_ = QMessageBox::Yes;
-        QTest::mouseClick(Find<QPushButton>(form, "ClearScores"), Qt::LeftButton);
+        Find<QPushButton>(form, "ClearScores")->click();
         QCOMPARE(record, AnalysisRecord{});
         for (int g = 0; g < 3; ++g)
             for (int r = 1; r < form.Grid(g)->rowCount(); ++r)
