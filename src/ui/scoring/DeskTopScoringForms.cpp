@@ -90,6 +90,8 @@ FormResult TDeskTop::OpenScoringForm(Form form, std::int32_t argument) {
                    current->GetHand(board, controller_->NewBoardContext(board), record, messages);
         };
         host.ScoreBook = [&] { openBook(0, std::max(1, controller_->State().HandNumber)); };
+        // The match-file deletion form is not part of this version yet.
+        host.DeleteMatchFiles = [this] { NotAvailable(QStringLiteral("Delete Match Files")); };
         TMatchForm* shown = nullptr;
         host.MatchResults = [&] { openPad(shown); };
         TMatchForm match(host, options, this);
