@@ -19,6 +19,7 @@
 #include "ui/settings/Colors.h"
 #include "ui/settings/SettingsForms.h"
 #include "ui/table/DDPanel.h"
+#include "ui/convention/CCEditorRun.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1024,6 +1025,18 @@ FormResult TDeskTop::OpenForm(Form form, std::int32_t argument) {
                 const int number = controller_->AddCustomDeal(*deal);
                 if (number > 0) result = {true, number};
             }
+            break;
+        }
+        case Form::CCEditor: {
+            if (!services_.Settings) {
+                NotAvailable(QStringLiteral("CC Editor"));
+                break;
+            }
+            if (RunCCEditor(this, services_.Settings->PlayerFolder(), services_.Settings->Values, reloadCards_)) {
+                SavePlayer();
+                ApplySettings();
+            }
+            result.Accepted = true;
             break;
         }
         case Form::ScoreBook:
