@@ -103,6 +103,7 @@ void TableController::AddToRunningTotal() {
     const std::vector<HandResultRecord> results = file->Results(state_.HandNumber);
     if (const HandResultRecord* own = FindResult(results, options_.PlayerName)) {
         runningTotal_ += options_.Scoring == MatchpointScoring ? own->ScoreMP : own->ScoreIMP;
+        AddToAnalysis(*own, file->ResultCount(state_.HandNumber));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "cards/Dealer.h"
 #include "cards/Hands.h"
+#include "scoring/Analysis.h"
 #include "scoring/ScoreKeeper.h"
 #include "settings/PatternFile.h"
 #include "table/Bidder.h"
@@ -78,6 +79,8 @@ public:
     const AuctionRecap& Recap() const { return recap_; }
     // IMPs (matchpoints with matchpoint scoring) of the person's compared results so far.
     double RunningTotal() const { return runningTotal_; }
+    // The person's scoring analysis, which the table adds each compared result to; none when unset.
+    void SetAnalysisRecord(AnalysisRecord* record) { analysis_ = record; }
 
     // Options changed outside the table (the Preferences form writes them, then calls this).
     void SetOptions(const TableOptions& options) { options_ = options; }
@@ -240,6 +243,8 @@ private:
     std::string ResultName() const;  // the person's name, or the closed room's
     std::string ContractCaption() const;
     void AddToRunningTotal();
+    void ClassifyCurrentHand();
+    void AddToAnalysis(const HandResultRecord& own, int resultsOnBoard);
     void ClosedRoomScorePad();
     void EnableClosedRoomTab();
 
@@ -306,6 +311,8 @@ private:
     CardCode sentCard_ = NoCard;
     bool dummyKnown_ = false;
     TableOptions optionsBeforeNetwork_;
+    AnalysisRecord* analysis_ = nullptr;
+    AnalysisSlot analysisSlot_;
 };
 
 }  // namespace corvane

@@ -38,6 +38,7 @@ void TableController::StartPlay() {
     state_.CurrentSeat = LHO(state_.Declarer);
     hintCard_ = NoCard;
     playStart_ = std::chrono::steady_clock::now();
+    ClassifyCurrentHand();
 
     view_.EnableCommand(Command::ReplayHand, true);
     if (state_.AutoFinish || !state_.OpenRoom) {

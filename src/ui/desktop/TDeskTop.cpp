@@ -1066,6 +1066,10 @@ FormResult TDeskTop::OpenForm(Form form, std::int32_t argument) {
             }
             break;
         }
+        case Form::ScoreBook:
+        case Form::Match:
+        case Form::MatchResults:
+        case Form::ScoringAnalysis: result = OpenScoringForm(form, argument); break;
         default: NotAvailable(QStringLiteral("This form")); break;
         }
         QApplication::restoreOverrideCursor();
@@ -1148,6 +1152,7 @@ void TDeskTop::ApplySettings() {
     }
     controller_->SetOptions(table);
     controller_->SetPracticePatterns(std::move(patterns));
+    controller_->SetAnalysisRecord(&services_.Settings->Values.Analysis);
     LayoutTable();
 }
 

@@ -164,6 +164,8 @@ private:
     void SwapConventionCards();
     // The auction-review popup; the seat chosen, or none when it was dismissed.
     std::optional<TSeat> ChooseSeatToExplain();
+    // The score book, match, match score pad and scoring analysis (ui/scoring).
+    FormResult OpenScoringForm(Form form, std::int32_t argument);
 
     TCardDeck deck_;
     std::unique_ptr<TableController> controller_;
