@@ -70,6 +70,30 @@ std::string HintPadSession::JoinerText() const {
 
 void HintPadSession::ShowAlternative() {
     pad_.ShowAlternative();
+    Evaluate();
+}
+
+void HintPadSession::NextAlternative() {
+    pad_.NextAlternative();
+    Evaluate();
+}
+
+void HintPadSession::PriorAlternative() {
+    pad_.PriorAlternative();
+    Evaluate();
+}
+
+void HintPadSession::Erase() {
+    pad_.Erase();
+    Evaluate();
+}
+
+void HintPadSession::AddMeaning() {
+    pad_.AddMeaning();
+    Evaluate();
+}
+
+void HintPadSession::Evaluate() {
     if (!Editable() || definitionSource_ == definition_source::Rules) {
         rangeText_ = PointsRangeText(context_.NewBidInfo);
         return;

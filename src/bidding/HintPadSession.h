@@ -40,6 +40,11 @@ class HintPadSession {
 
     // Shows the pad's current alternative and works out the labels for it.
     void ShowAlternative();
+    // The pad's buttons, each followed by the labels of the alternative then on show.
+    void NextAlternative();
+    void PriorAlternative();
+    void Erase();
+    void AddMeaning();
     const std::string& RangeText() const { return rangeText_; }
     // The verification score, shown in hint and test modes only.
     bool ScoreShown() const {
@@ -56,6 +61,9 @@ class HintPadSession {
   private:
     explicit HintPadSession(const BidderContext& bidder) : context_(bidder) {}
     void Open(char decimalSeparator, std::vector<std::string> tokens, int alternative);
+    // The labels for the alternative on show: its point range and, in hint and test modes, how
+    // the hand fares against it.
+    void Evaluate();
 
     BidderContext context_;
     CallCode call_ = Pass;
