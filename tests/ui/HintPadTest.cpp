@@ -185,6 +185,7 @@ class HintPadTest : public QObject {
         QVERIFY(!helper.SaveButton()->isEnabled());
         grid->item(1, 1)->setText(QStringLiteral("Weak two-bid"));  // sorted: 1, 17, 2
         QVERIFY(helper.SaveButton()->isEnabled());
+        grid->setCurrentCell(1, 0);
         helper.InsertClick();
         QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("18"));
         grid->item(1, 1)->setText(QStringLiteral("Splinter"));

@@ -300,7 +300,9 @@ void THintPad::FieldEdited() {
     fields.Other = ToCore(other_->text());
     fields.Section = ToCore(section_->text());
     session_.Pad().Edit(fields);
-    save_->setEnabled(data_ != nullptr && session_.Pad().SaveEnabled());
+    // The sequence is no part of the definition, but a change to it is worth a save too.
+    session_.Pad().SetSaveEnabled(true);
+    save_->setEnabled(data_ != nullptr);
 }
 
 bool THintPad::MaintainerMode() const {
@@ -312,6 +314,8 @@ void THintPad::SaveClick() {
     if (data_ == nullptr) return;
     if (!SequenceCheck(ToCore(sequence_->text()))) {
         ShowMessage(this, FromCore(BadSequenceMessage), QMessageBox::Ok, QMessageBox::Warning);
+        session_.Pad().SetSaveEnabled(false);
+        save_->setEnabled(false);
         return;
     }
     PadSaveRequest request;

@@ -94,12 +94,13 @@ int TakeHintPadScreenshot(TDeskTop& desk, Bidder& bidder, BiddingData& bidding, 
     });
     PlayToMidTrick(desk, true);
     const TableController& table = desk.Controller();
-    const BidderContext* state = bidder.AuctionState(table.Hands(), table.Auction());
-    if (state == nullptr || table.State().Phase != PhaseBidding) {
+    if (table.State().Phase != PhaseBidding) {
         std::fprintf(stderr, "corvane: the person has no call to make in this deal\n");
         return 1;
     }
     const CallCode hint = bidder.ChooseCall(table.Hands(), table.Auction(), table.State().CurrentSeat, false);
+    const BidderContext* state = bidder.AuctionState(table.Hands(), table.Auction());
+    if (state == nullptr) return 1;
     THintPad pad(HintPadSession(*state, BidMode::Hint, hint), &bidding, folder, &desk);
     pad.show();
     QApplication::processEvents();
