@@ -10,7 +10,7 @@ namespace {
 TEST(CodeTableEditor, EntriesSplitAtTheFirstEqualsAndNewAlertsTakeTheNextNumber) {
     TempFolder folder;
     WriteFile(folder.File("Alerts.txt"), "2=Two\r\n17=Seventeen=17\r\n1=One\r\nSTRAY\r\n");
-    CodeTableEditor editor(code_table::Alerts, folder.Path());
+    CodeTableEditor editor(code_table::Alerts, folder.Path() + "/");
     EXPECT_EQ(editor.Info().Caption, "Codes for Alerts");
     ASSERT_EQ(editor.Rows().size(), 4U);
     EXPECT_EQ(editor.Rows()[1], (CodeRow{"17", "Seventeen=17"}));
@@ -21,7 +21,7 @@ TEST(CodeTableEditor, EntriesSplitAtTheFirstEqualsAndNewAlertsTakeTheNextNumber)
     EXPECT_EQ(editor.Rows()[editor.InsertRow(99)].Code, "19");
     EXPECT_TRUE(editor.SaveEnabled());
 
-    CodeTableEditor suits(code_table::SuitCodes, folder.Path());  // no file: an empty list
+    CodeTableEditor suits(code_table::SuitCodes, folder.Path() + "/");  // no file: an empty list
     EXPECT_TRUE(suits.Rows().empty());
     EXPECT_EQ(suits.Rows()[suits.InsertRow(0)].Code, "");
 }
@@ -29,7 +29,7 @@ TEST(CodeTableEditor, EntriesSplitAtTheFirstEqualsAndNewAlertsTakeTheNextNumber)
 TEST(CodeTableEditor, SavesEditsAndDeletionsAndRefusesAFilteredList) {
     TempFolder folder;
     WriteFile(folder.File("Alerts.txt"), "1=Stayman\r\n2=Transfer\r\n3=Weak two\r\n");
-    CodeTableEditor editor(code_table::Alerts, folder.Path());
+    CodeTableEditor editor(code_table::Alerts, folder.Path() + "/");
     EXPECT_EQ(editor.Save(nullptr).Outcome, CodeTableEditor::SaveOutcome::NothingToSave);
     editor.EditCell(1, 1, "Jacoby transfer");
     editor.DeleteRow(2);
@@ -62,7 +62,7 @@ TEST(CodeTableEditor, LongTextsAreKeptWhole) {
     TempFolder folder;
     const std::string text(150, 'x');
     WriteFile(folder.File("BidMeaning.txt"), "B=" + text + "\r\nA=short\r\n");
-    CodeTableEditor editor(code_table::BidInformationCodes, folder.Path());
+    CodeTableEditor editor(code_table::BidInformationCodes, folder.Path() + "/");
     editor.EditCell(0, 1, "shorter");
     ASSERT_EQ(editor.Save(nullptr).Outcome, CodeTableEditor::SaveOutcome::Saved);
     EXPECT_EQ(ReadFile(folder.File("BidMeaning.txt")), "A=shorter\r\nB=" + text + "\r\n");

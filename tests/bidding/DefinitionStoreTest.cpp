@@ -44,6 +44,9 @@ class StoredDefinitionTest : public ::testing::Test {
                                                          entry.path().filename());
         }
         ASSERT_EQ(LoadBiddingData(data, folder.Path(), "Std American.cc", "Std American.cc"), "");
+        // The files as the table opens them, written back when a definition is stored.
+        data.Definitions = std::make_unique<DefinitionFiles>(folder.Path() + "/", folder.File("CnvtOrder.txt"));
+        BuildDatabases(data);
         AttachBiddingData(c, data);
         DealHoldings deal{};
         // South: 14 HCP, five spades and four hearts.

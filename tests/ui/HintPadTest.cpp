@@ -68,6 +68,8 @@ class HintPadTest : public QObject {
         QCOMPARE(QString::fromStdString(
                      LoadBiddingData(*data_, Folder(), "Std American.cc", "Std American.cc")),
                  QString());
+        data_->Definitions = std::make_unique<DefinitionFiles>(Folder(), Folder() + "CnvtOrder.txt");
+        BuildDatabases(*data_);
         context_ = std::make_unique<BidderContext>();
         AttachBiddingData(*context_, *data_);
         DealHoldings deal{};
