@@ -68,7 +68,8 @@ class HintPadTest : public QObject {
         QCOMPARE(QString::fromStdString(
                      LoadBiddingData(*data_, Folder(), "Std American.cc", "Std American.cc")),
                  QString());
-        data_->Definitions = std::make_unique<DefinitionFiles>(Folder(), Folder() + "CnvtOrder.txt");
+        data_->Definitions =
+            std::make_unique<DefinitionFiles>(Folder(), Folder() + "CnvtOrder.txt");
         BuildDatabases(*data_);
         context_ = std::make_unique<BidderContext>();
         AttachBiddingData(*context_, *data_);
@@ -168,7 +169,7 @@ class HintPadTest : public QObject {
         QTest::mouseClick(save, Qt::LeftButton);
         QCOMPARE(messages_,
                  (QStringList{QStringLiteral("Error in the \"Bidding Sequence\""),
-                              QStringLiteral("Bid: 1H\rCoding Error: Unknown Bid Information code"),
+                              QStringLiteral("Bid: 1H\nCoding Error: Unknown Bid Information code"),
                               QString::fromLatin1(DefinitionTooLongMessage.data(),
                                                   qsizetype(DefinitionTooLongMessage.size()))}));
         QVERIFY(pad.isVisible());
@@ -208,8 +209,10 @@ class HintPadTest : public QObject {
         grid->item(0, 1)->setText(QStringLiteral("Jacoby transfer"));
         helper.DeleteClick();
         QTest::mouseClick(helper.SaveButton(), Qt::LeftButton);
+        // The window shows the message's carriage return as a line break.
         QCOMPARE(messages_.last(), QString::fromLatin1(FilteredSaveMessage.data(),
-                                                       qsizetype(FilteredSaveMessage.size())));
+                                                       qsizetype(FilteredSaveMessage.size()))
+                                       .replace(QLatin1Char('\r'), QLatin1Char('\n')));
         QVERIFY(ReadText(dir_->filePath(QStringLiteral("Alerts.txt")))
                     .contains(QStringLiteral("2=Transfer")));
     }
