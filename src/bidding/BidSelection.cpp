@@ -433,6 +433,10 @@ void ScoreCandidate(BidderContext& c, CallCode call) {
         if (found.Found && !answerOverInterference) ScoreDefinition(c, found);
     }
 
+    // When the hand fits no call the least bad one is taken, but never a slam.
+    if (c.ComputerChoosing && c.CandidateLevel >= 6 && c.Score < 0) {
+        c.Score = std::min(c.Score, score::RuledOut);
+    }
     const bool discarded = c.Mode != BidMode::TestPad && c.ComputerChoosing && call != Pass &&
                            c.BestScore >= c.Score && (c.Score != c.BestScore || c.Score < 0);
     // A definition's plain 200 is not displaced by a low call from another section.

@@ -222,6 +222,8 @@ inline constexpr MeaningSet ConventionalMeanings{
 //   after anything else a maximum above 30 only means "not limited yet" and counts as 13;
 // - shows-values meanings: calls that promise stoppers in the suits they show, after which the
 //   opponents' honours in those suits are re-valued by their position.
+// A cue bid in the opponents' suit: a message, never a contract to play.
+inline constexpr MeaningSet CueBidMeanings{4, 48, 55, 56, 75, 98, 101, 104, 119};
 inline constexpr MeaningSet StrongMeanings{5, 48, 51, 87, 133, 154, 178, 181, 182, 184};
 inline constexpr MeaningSet ShowsValuesMeanings{42, 43, 44, 45, 71, 72, 126, 127, 132};
 }  // namespace meaning_sets

@@ -141,7 +141,9 @@ void ScoreRaiseOfOvercall(Advance& a, int suit) {
     if (a.level >= game) {
         c.MeaningCode = meaning::SignOff;
         info.MinLen[At(suit)] = std::max(support + 1, 4);
-        const bool values = a.Total() >= std::max(10, 23 - c.PartnerMin);
+        // A minor game is two tricks more than a major one.
+        const bool values = game == 5 ? a.Total() >= std::max(13, 27 - c.PartnerMin)
+                                      : a.Total() >= std::max(10, 23 - c.PartnerMin);
         const bool sacrifice = l >= 5 && a.hand.HCP <= 9 && a.level == game;
         c.Score = a.level == game && (values || sacrifice) ? 80 : score::RuledOut;
         return;

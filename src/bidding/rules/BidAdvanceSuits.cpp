@@ -64,7 +64,7 @@ void ScoreSuitOfPartner(Advance& a) {
     if (a.level >= game) {
         c.MeaningCode = meaning::SignOff;
         info.MinLen[At(s)] = 4;
-        const bool values = a.Total() >= 11;
+        const bool values = a.Total() >= (game == 5 ? 13 : 11);
         const bool sacrifice = l >= 5 && a.hand.HCP <= 9;
         c.Score = a.level == game && (values || sacrifice) ? 80 + l : score::RuledOut;
     } else if (s == c.Auction.HighestStrain && terms::HighestBidIsOurs(c)) {

@@ -89,7 +89,9 @@ void SupportBid(BidderContext& c) {
             c.MeaningCode = meaning::SupportWithSideFit;
         }
     } else {
+        // At game or above, with no fit agreed yet, the values for the level.
         c.MeaningCode = meaning::SignOff;
+        SetPointsForLevel(c, L);
     }
 
     if (shown < 3) {

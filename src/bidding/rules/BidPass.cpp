@@ -755,6 +755,13 @@ void ScorePass(BidderContext& c) {
         c.Score = score::RuledOut;
         return;
     }
+    // Partner's cue bid in their suit is not left to play, doubled or not: the suit we agree
+    // on (or a redouble) follows.
+    if (meaning_sets::CueBidMeanings.Contains(c.PartnerLastMeaning) && c.PartnerLastCall == v.Highest() &&
+        v.level > 0 && OpponentHasShownSuit(c, v.strain)) {
+        c.Score = score::RuledOut;
+        return;
+    }
     if (v.doubled != 0 || !c.RHOPassed || v.level == 0 || v.level >= GameLevelOfStrain(v.strain)) return;
     // A game-forcing sequence is never dropped below game, and partner's forcing bid, left
     // standing by the opponents, is never dropped either (unless partner had passed before).

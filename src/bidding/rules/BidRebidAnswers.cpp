@@ -50,6 +50,20 @@ void RaiseMin(BidderContext& c, int suit, int n) {
 void Natural(BidderContext& c) {
     RunRule(c.Rules.ScoreNaturalContinuation, c);
 }
+// My notrump opening described the hand and partner chose 3NT: it stands, except for the
+// major partner's Stayman asked about when I hold four of it too.
+bool PartnersNotrumpGameStands(const BidderContext& c) {
+    const MeaningSet& mine = c.Players[At(c.Bidder)].Meanings;
+    const bool opened = mine.Contains(meaning::OneNTOpening) || mine.Contains(meaning::OneNTNatural) ||
+                        mine.Contains(meaning::TwoNTOpening);
+    if (!opened || c.PartnerLastCall != BidCode(3, NoTrump) || !IsSuit(c.CandidateStrain) ||
+        c.CandidateLevel >= 6) {
+        return false;
+    }
+    const bool stayman = c.Players[At(Partner(c.Bidder))].Meanings.Contains(meaning::Stayman);
+    return !(stayman && IsMajor(c.CandidateStrain) && c.CandidateLevel == 4 && Length(c, c.CandidateStrain) >= 4);
+}
+
 // Every side suit but the one named shown with at least two cards: no shortness.
 void DenyShortness(BidderContext& c, int trump) {
     for (int x = Clubs; x <= Spades; ++x) {
@@ -392,8 +406,10 @@ void ScoreFollowUp104(BidderContext& c) {
     const bool atGame = c.CandidateLevel >= GameLevelOfStrain(contract);
     c.MeaningCode = meaning::Natural;
     if (s == StrainOf(c.OwnLastCall)) {
-        c.Score = c.JumpCount == 0 ? 70 : -1;
-        RaiseMin(c, s, atGame ? 7 : 6);
+        // Partner's cue bid raised my suit: its cheapest level is a minimum, game shows extras.
+        const bool suitGame = c.CandidateLevel == GameLevelOfStrain(s);
+        if (c.JumpCount == 0 && !suitGame) info.MinPts = 0;
+        c.Score = suitGame ? 72 : c.JumpCount == 0 ? 70 : -1;
         if (IsSuit(partner)) info.MaxLen[At(partner)] = IsMajor(partner) ? 2 : 3;
         return;
     }
@@ -442,6 +458,10 @@ void ScoreRebidAnswer(BidderContext& c) {
     case meaning::NaturalNotrump:
         if (IsSuit(c.CandidateStrain) && AskRule(c.Rules.IsNewMinorForcing, c, c.CandidateStrain)) {
             return ScoreNewMinor(c);
+        }
+        if (PartnersNotrumpGameStands(c)) {
+            c.Score = score::RuledOut;
+            return;
         }
         return Natural(c);
     default:

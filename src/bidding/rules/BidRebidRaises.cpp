@@ -172,7 +172,10 @@ bool RaiseToGame(RaiseView& r) {
         if (r.J > 0 && r.L == 4 && PartnerRange(c) >= 4 &&
             c.PartnerLastMeaning != meaning::SupportWithSideFit) {
             r.info.MinPts = c.GameNeed - 2;
-        } else if (r.L >= 5) {
+        } else if (r.L < 5) {
+            // Game on points needs the points for it; the losers are the other way there.
+            r.info.MinPts = std::max(r.info.MinPts, PointsForLevel(c, r.L));
+        } else {
             r.info.MinPts = PartnerRange(c) >= 5 ? LevelTotal(c, c.GameLevel) - c.PartnerMin
                                                  : LevelTotal(c, r.L) - c.PartnerMin - 1;
         }

@@ -74,7 +74,9 @@ void ScoreOwnGame(Answer& a, int partnerSuit) {
     a.Mean(meaning::SignOff);
     a.AtLeast(a.s, 6);
     a.AtMost(partnerSuit, 1);
-    const bool good = l >= 7 || (l == 6 && IsGoodSuit(a.Suit(a.s)) && a.HCP() >= 13);
+    // Eleven tricks in a minor opposite a preempt in another suit need a playing hand.
+    const bool good = IsMajor(a.s) ? l >= 7 || (l == 6 && IsGoodSuit(a.Suit(a.s)) && a.HCP() >= 13)
+                                   : a.Losers() <= 4;
     a.Rule(good && a.Len(partnerSuit) <= 1, 55);
 }
 

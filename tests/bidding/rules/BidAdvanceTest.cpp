@@ -164,5 +164,29 @@ TEST(AdvanceNotrumpOvercall, NotrumpStructureFirstThenNatural) {
     EXPECT_EQ(f.ChooseText(), "2S");
 }
 
+// Games and cue bids in a competitive auction: a minor game needs the values for eleven tricks,
+// a suit partner overcalled is not taken to the five level on a few points, and the overcaller
+// answers a cue-bid raise even when it is doubled (left there it would be our contract).
+TEST(AdvanceOvercall, HighLevelRaisesNeedTheirValues) {
+    for (const char* card : Cards) {
+        Advancer f(card);
+        f.Deal(West, "S:QT75 H:65 D:AKJ C:J765", South);
+        f.Calls({"1S", "P", "1N", "2C", "2H"});
+        EXPECT_NE(f.ChooseText(), "5C") << card;
+        EXPECT_LE(f.ScoreOf("5C"), -1) << card;
+
+        f.Deal(West, "S:A93 H:JT43 D:985 C:852", West, VulBoth);
+        f.Calls({"P", "1S", "2D", "2H", "P", "2S", "P", "3C", "P", "3S", "P", "4S"});
+        EXPECT_EQ(f.ChooseText(), "P") << card;
+
+        f.Deal(South, "S:QJT98 H:QT3 D:J532 C:K", West, VulBoth);
+        f.Calls({"1C", "P", "1D", "1S", "2C", "3C", "X"});
+        EXPECT_EQ(f.ChooseText(), "3S") << card;
+        f.Deal(South, "S:AKJT8 H:KQ3 D:J53 C:K2", West, VulBoth);
+        f.Calls({"1C", "P", "1D", "1S", "2C", "3C", "X"});
+        EXPECT_EQ(f.ChooseText(), "4S") << card;
+    }
+}
+
 }  // namespace
 }  // namespace corvane::test
