@@ -370,6 +370,18 @@ void ScoreAfterSuitRebid(BidderContext& c) {
         return;
     }
     if (s == NoTrump) return RunRule(c.Rules.ScoreLaterNotrump, c);
+    const bool strongRebid = c.PartnerLastMeaning == meaning::JumpRebidOwnSuit ||
+                             (c.PartnerLastMeaning == meaning::RebidOwnSuit && c.PartnerMin >= 16);
+    if (strongRebid && !IOpened(c) && IsSuit(s) && s == OwnSuit(c) && J == 0 && L < GameLevelOfStrain(s)) {
+        // Over partner's strong rebid my suit once more is no sign-off: six cards and enough
+        // for game opposite partner's minimum.
+        c.MeaningCode = meaning::NaturalForcingSuit;
+        RaiseMin(c, s, 6);
+        info.MinPts = std::max(info.MinPts, c.GameNeed - c.PartnerMin - 1);
+        info.MaxPts = std::max(info.MaxPts, info.MinPts);
+        c.Score = 60;
+        return;
+    }
     Natural(c);
     if (IsSuit(partner) && c.Auction.HighestStrain == partner &&
         c.Auction.HighestLevel == GameLevelOfStrain(partner) &&

@@ -11,6 +11,8 @@
 #include "table/SdsSolverLibrary.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
+#include "ui/convention/CCEditorRun.h"
+#include "convention/CardReload.h"
 #include "ui/desktop/DealerOptionsPanel.h"
 #include "ui/bidding/THintPad.h"
 #include "ui/desktop/TDeskTop.h"
@@ -174,6 +176,11 @@ int RunDeskTop(int argc, char** argv) {
         QStringLiteral("With --screenshot: take it during the auction with the bid definition pad open on "
                        "the hint for the person's call."));
     parser.addOption(hintPad);
+    const QCommandLineOption ccEditor(
+        QStringLiteral("cc-editor"),
+        QStringLiteral("With --screenshot: a picture of the convention card editor with page PAGE open instead."),
+        QStringLiteral("PAGE"));
+    parser.addOption(ccEditor);
     parser.process(app);
     QSize windowSize;
     if (parser.isSet(size)) {
@@ -209,6 +216,10 @@ int RunDeskTop(int argc, char** argv) {
         if (player.empty()) return 0;
     }
     if (const std::string error = settings.LoadPlayer(player); !error.empty()) ShowMessage(nullptr, FromCore(error));
+    if (parser.isSet(screenshot) && parser.isSet(ccEditor)) {
+        return CCEditorScreenshot(folder, settings.Values.NSCnvt, settings.Values.EWCnvt,
+                                  parser.value(ccEditor).toInt(), parser.value(screenshot), windowSize);
+    }
 
     BiddingData bidding;
     bidding.Definitions = std::make_unique<DefinitionFiles>(folder, SectionOrderPath(folder));
@@ -229,6 +240,13 @@ int RunDeskTop(int argc, char** argv) {
     services.Bidding = &bidding;
 
     TDeskTop desk(services);
+    desk.SetCardReloader([&bidding, &folder](std::string& nsCard, std::string& ewCard) {
+        CardLoadResult loaded = ReloadConventionCards(bidding.Cards, bidding.Definitions.get(), bidding.Databases,
+                                                      folder, nsCard, ewCard);
+        nsCard = bidding.Cards.State(1).CardFileName;
+        ewCard = bidding.Cards.State(2).CardFileName;
+        return loaded.Messages;
+    });
     table = &desk;
     if (windowSize.isValid()) {
         desk.setMinimumSize(windowSize.boundedTo(desk.minimumSize()));

@@ -20,6 +20,7 @@
 #include "ui/settings/Colors.h"
 #include "ui/settings/SettingsForms.h"
 #include "ui/table/DDPanel.h"
+#include "ui/convention/CCEditorRun.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1032,6 +1033,18 @@ FormResult TDeskTop::OpenForm(Form form, std::int32_t argument) {
         case Form::TestPad:
             result = OpenDefinitionPad(form, argument);
             break;
+        case Form::CCEditor: {
+            if (!services_.Settings) {
+                NotAvailable(QStringLiteral("CC Editor"));
+                break;
+            }
+            if (RunCCEditor(this, services_.Settings->PlayerFolder(), services_.Settings->Values, reloadCards_)) {
+                SavePlayer();
+                ApplySettings();
+            }
+            result.Accepted = true;
+            break;
+        }
         default: NotAvailable(QStringLiteral("This form")); break;
         }
         QApplication::restoreOverrideCursor();

@@ -61,6 +61,10 @@ public:
     ~TDeskTop() override;
 
     TableController& Controller() { return *controller_; }
+    // Reloads both sides' cards and definition databases after the card editor changed them.
+    void SetCardReloader(std::function<std::vector<std::string>(std::string& nsCard, std::string& ewCard)> reload) {
+        reloadCards_ = std::move(reload);
+    }
     TCardDeck& Deck() { return deck_; }
 
     // Runs one controller step off the interface thread with the table's input off. A step asked
@@ -163,6 +167,7 @@ private:
     TCardDeck deck_;
     std::unique_ptr<TableController> controller_;
     TableServices services_;
+    std::function<std::vector<std::string>(std::string& nsCard, std::string& ewCard)> reloadCards_;
 
     TableCloth* cloth_ = nullptr;
     QWidget* tablePanel_ = nullptr;

@@ -109,6 +109,21 @@ TEST(LaterRoundCalls, OpenersJumpRebidOverAnOvercall) {
     }
 }
 
+// Over opener's strong rebid of his suit responder with game values does not pass: his own
+// six-card suit again is forcing, and opener goes on over it.
+TEST(LaterRoundCalls, ResponderGoesOnOverOpenersStrongRebid) {
+    for (const char* card : Cards) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        f.Deal(East, "S:K53 H:AK6543 D:J53 C:T", West);
+        f.Calls({"1C", "P", "1H", "P", "3C", "P"});
+        EXPECT_EQ(f.ChooseText(), "3H");
+        f.Deal(West, "S:Q62 H:QT D:K6 C:AKQ732", West);
+        f.Calls({"1C", "P", "1H", "P", "3C", "P", "3H", "P"});
+        EXPECT_NE(f.ChooseText(), "P");
+    }
+}
+
 // One auction for each kind of later-round call the answer rules take: the seat's hand, the
 // calls before its turn (dealer North unless the auction names West), partner's meaning that
 // the auction gives, and the calls a sound player would choose from.

@@ -1,0 +1,50 @@
+#include "ui/convention/TNTCnvts.h"
+
+#include "ui/common/Text.h"
+#include "ui/convention/TMyCCPage.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvane::ui {
+
+TNTCnvts::TNTCnvts(CardEditor& editor, char code, QWidget* parent)
+    : QDialog(parent), editor_(editor), code_(code), page_(editor.OpenNTDialog(code)) {
+    setObjectName(QStringLiteral("TNTCnvts"));
+    setWindowTitle(QStringLiteral("Conventions used after"));
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(MarkupToHtml(FromCore(CardEditor::NTDialogTitle(code))), this);
+    title->setObjectName(QStringLiteral("Title"));
+    QFont big = title->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.2);
+    title->setFont(big);
+    layout->addWidget(title);
+    pageWidget_ = new TMyCCPage(page_, this);
+    layout->addWidget(pageWidget_);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* save = buttons->addButton(QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
+    QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    QPushButton* erase = buttons->addButton(QStringLiteral("Erase"), QDialogButtonBox::ResetRole);
+    save->setObjectName(QStringLiteral("Save"));
+    close->setObjectName(QStringLiteral("Close"));
+    erase->setObjectName(QStringLiteral("Erase"));
+    connect(save, &QPushButton::clicked, this, &TNTCnvts::SaveClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(erase, &QPushButton::clicked, this, &TNTCnvts::EraseClick);
+    layout->addWidget(buttons);
+}
+
+void TNTCnvts::SaveClick() {
+    pageWidget_->Store();
+    if (editor_.SaveNTDialog(page_, code_)) accept();
+}
+
+void TNTCnvts::EraseClick() {
+    page_.Erase();
+    pageWidget_->Load();
+}
+
+}  // namespace corvane::ui
