@@ -113,6 +113,7 @@ void MakeLengthsConsistent(TBidInfo& info) {
 // Step 4 of the scoring: the definition database's alternatives compete.
 void ScoreDefinition(BidderContext& c, const FoundDefinition& found) {
     c.DefinitionSource = found.ByShortenedKey ? definition_source::ShortenedKey : definition_source::Database;
+    c.PendingDefinition = found.Definition;
     if (c.CandidateCall == c.FallbackCall) c.FallbackCall = Pass;
     const std::vector<std::string> tokens = DefinitionTokens(found.Definition);
     const int count = ScoredAlternativeCount(tokens);
@@ -408,6 +409,7 @@ void ScoreCandidate(BidderContext& c, CallCode call) {
     c.NotrumpCode = false;
 
     c.DefinitionSource = definition_source::Rules;
+    c.PendingDefinition.clear();
     DispatchCandidate(c);
     c.NewBidInfo.MaxLosers = RoundToTenth(c.NewBidInfo.MaxLosers);
     c.NewBidInfo.MinLosers = RoundToTenth(c.NewBidInfo.MinLosers);

@@ -203,6 +203,9 @@ struct BidderContext {
     int GameLevel = 4;
     int GameNeed = 0, InviteNeed = 0;
     int DefinitionSource = definition_source::Rules;
+    // The definition found for the candidate (empty when the rules alone scored it), which the
+    // definition pad shows and edits.
+    std::string PendingDefinition;
     int ErrorState = 0;
     int PointsToTest = 0;
     bool TooStrong = false;

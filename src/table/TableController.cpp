@@ -332,8 +332,9 @@ void TableController::ProcessBid(const std::string& code) {
     }
     if (call == NoCall) return;
     if (state_.Phase == PhaseTestPad) {
-        view_.OpenForm(Form::TestPad, call);
-        return;
+        // "Accept Bid" on the test pad makes the call, and the box is back to bidding.
+        if (!view_.OpenForm(Form::TestPad, call).Accepted) return;
+        ToggleTestPad();
     }
     if (state_.Phase != PhaseBidding || !auction_.IsLegal(call)) {
         view_.Beep(BeepKind::Information);

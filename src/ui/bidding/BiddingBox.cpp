@@ -21,6 +21,7 @@ constexpr std::array<HelperText, 4> Helpers{{
 }};
 
 const QColor TestPadColor(0, 255, 0);
+const QColor HintColor(255, 255, 0);
 
 }  // namespace
 
@@ -88,6 +89,14 @@ void BiddingBox::SetTestMode(bool on) {
     pal.setColor(QPalette::Window, on ? TestPadColor : parentWidget() ? parentWidget()->palette().color(QPalette::Window)
                                                                        : QPalette().color(QPalette::Window));
     setPalette(pal);
+}
+
+void BiddingBox::SetHintCall(CallCode call) {
+    if (hintCall_ != NoCall) calls_[hintCall_]->setStyleSheet({});
+    hintCall_ = call < NoCall ? call : NoCall;
+    if (hintCall_ != NoCall) {
+        calls_[hintCall_]->setStyleSheet(QStringLiteral("background: %1;").arg(HintColor.name()));
+    }
 }
 
 }  // namespace corvane::ui

@@ -32,6 +32,9 @@ public:
     // The test pad: calls are explained, not made; the box turns green meanwhile.
     void SetTestMode(bool on);
     bool TestMode() const { return testMode_; }
+    // The call a hint offers is marked in yellow; NoCall takes the mark away.
+    void SetHintCall(CallCode call);
+    CallCode HintCall() const { return hintCall_; }
 
     MarkupButton* CallButton(CallCode call) const { return calls_[call]; }
     MarkupButton* HelperButton(Helper helper) const { return helpers_[static_cast<size_t>(helper)]; }
@@ -43,6 +46,7 @@ private:
     std::array<MarkupButton*, NoCall> calls_{};
     std::array<MarkupButton*, 4> helpers_{};
     bool testMode_ = false;
+    CallCode hintCall_ = NoCall;
 };
 
 }  // namespace corvane::ui

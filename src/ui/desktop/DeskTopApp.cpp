@@ -14,11 +14,13 @@
 #include "ui/convention/CCEditorRun.h"
 #include "convention/CardReload.h"
 #include "ui/desktop/DealerOptionsPanel.h"
+#include "ui/bidding/THintPad.h"
 #include "ui/desktop/TDeskTop.h"
 #include "ui/settings/SettingsForms.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPainter>
 #include <QTimer>
 
 #include <cstdlib>
@@ -84,6 +86,40 @@ int TakeScreenshot(TDeskTop& desk, const QString& file, bool duringAuction) {
     return 0;
 }
 
+// The person's first chance to call, with the definition pad open on the computer's hint for it,
+// the pad drawn over the window in the picture.
+int TakeHintPadScreenshot(TDeskTop& desk, Bidder& bidder, BiddingData& bidding, const std::string& folder,
+                          const QString& file) {
+    desk.SetFormResponder([](Form form, std::int32_t) -> std::optional<FormResult> {
+        if (form == Form::SeedDialog) return FormResult{true, ScreenshotSeed};
+        return FormResult{};
+    });
+    PlayToMidTrick(desk, true);
+    const TableController& table = desk.Controller();
+    if (table.State().Phase != PhaseBidding) {
+        std::fprintf(stderr, "corvane: the person has no call to make in this deal\n");
+        return 1;
+    }
+    const CallCode hint = bidder.ChooseCall(table.Hands(), table.Auction(), table.State().CurrentSeat, false);
+    const BidderContext* state = bidder.AuctionState(table.Hands(), table.Auction());
+    if (state == nullptr) return 1;
+    THintPad pad(HintPadSession(*state, BidMode::Hint, hint), &bidding, folder, &desk);
+    pad.show();
+    QApplication::processEvents();
+    QPixmap picture = desk.grab();
+    {
+        QPainter painter(&picture);
+        const QPixmap padPicture = pad.grab();
+        painter.drawPixmap((picture.width() - padPicture.width()) / 2, (picture.height() - padPicture.height()) / 2,
+                           padPicture);
+    }
+    if (!picture.save(file, "PNG")) {
+        std::fprintf(stderr, "corvane: cannot write %s\n", qPrintable(file));
+        return 1;
+    }
+    return 0;
+}
+
 // The order of the definition sections: beside the program when it ships one, else in the data
 // folder.
 std::string SectionOrderPath(const std::string& folder) {
@@ -135,6 +171,11 @@ int RunDeskTop(int argc, char** argv) {
         QStringLiteral("With --screenshot: take it during the auction, when the person "
                        "is to call, instead of during the play."));
     parser.addOption(duringAuction);
+    const QCommandLineOption hintPad(
+        QStringLiteral("hint-pad"),
+        QStringLiteral("With --screenshot: take it during the auction with the bid definition pad open on "
+                       "the hint for the person's call."));
+    parser.addOption(hintPad);
     const QCommandLineOption ccEditor(
         QStringLiteral("cc-editor"),
         QStringLiteral("With --screenshot: a picture of the convention card editor with page PAGE open instead."),
@@ -196,6 +237,7 @@ int RunDeskTop(int argc, char** argv) {
     dealing.Generator.SetSeed(platform::HighResolutionSeed());
     TableServices services{&bidder, &solver, &shelf, &dealing, TableOptionsFrom(settings.Values, player), folder,
                            &settings};
+    services.Bidding = &bidding;
 
     TDeskTop desk(services);
     desk.SetCardReloader([&bidding, &folder](std::string& nsCard, std::string& ewCard) {
@@ -213,6 +255,7 @@ int RunDeskTop(int argc, char** argv) {
     desk.show();
     if (parser.isSet(screenshot)) {
         if (!LoadBiddingTables(bidding, settings.Values, folder)) return 1;
+        if (parser.isSet(hintPad)) return TakeHintPadScreenshot(desk, bidder, bidding, folder, parser.value(screenshot));
         return TakeScreenshot(desk, parser.value(screenshot), parser.isSet(duringAuction));
     }
     // Once the window is up: the alert table and the cards, then the dealer options from which

@@ -7,6 +7,7 @@
 #include "ui/cards/CardArt.h"
 #include "ui/bidding/BiddingBox.h"
 #include "ui/bidding/SeatCallsDialog.h"
+#include "ui/bidding/THintPad.h"
 #include "ui/common/MarkupButton.h"
 #include "ui/common/MarkupGrid.h"
 #include "ui/common/Messages.h"
@@ -723,6 +724,7 @@ bool TDeskTop::PanelShown(Panel panel) const {
 void TDeskTop::ShowPanel(Panel panel, bool shown) {
     OnGui([=, this] {
         panelShown_[panel] = shown;
+        if (panel == Panel::BiddingBox && shown) box_->SetTestMode(controller_->State().Phase == PhaseTestPad);
         QWidget* widget = PanelWidget(panel);
         if (!widget) return;
         if (widget->parentWidget() == controls_) {
@@ -1032,6 +1034,10 @@ FormResult TDeskTop::OpenForm(Form form, std::int32_t argument) {
             }
             break;
         }
+        case Form::BidHint:
+        case Form::TestPad:
+            result = OpenDefinitionPad(form, argument);
+            break;
         case Form::CCEditor: {
             if (!services_.Settings) {
                 NotAvailable(QStringLiteral("CC Editor"));
@@ -1252,6 +1258,26 @@ void TDeskTop::PlaceShowButton() {
             showButton_->raise();
         }
     }
+}
+
+FormResult TDeskTop::OpenDefinitionPad(Form form, std::int32_t call) {
+    if (form == Form::TestPad && call == NoCall) {
+        box_->SetTestMode(true);
+        return {true, 0};
+    }
+    const BidderContext* bidder =
+        services_.TheBidder != nullptr ? services_.TheBidder->AuctionState(controller_->Hands(), controller_->Auction())
+                                       : nullptr;
+    if (bidder == nullptr || call < 0 || call >= NoCall) {
+        NotAvailable(QStringLiteral("The bid definition pad"));
+        return {};
+    }
+    const BidMode mode = form == Form::BidHint ? BidMode::Hint : BidMode::TestPad;
+    // The hint's call is marked in the box while the pad explains it.
+    if (mode == BidMode::Hint) box_->SetHintCall(static_cast<CallCode>(call));
+    const int answer = ShowHintPad(*bidder, mode, static_cast<CallCode>(call), services_.Bidding, services_.DataFolder, this);
+    box_->SetHintCall(NoCall);
+    return {answer == QDialog::Accepted, answer};
 }
 
 }  // namespace corvane::ui

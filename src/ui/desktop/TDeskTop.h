@@ -4,6 +4,7 @@
 // the view calls made meanwhile are carried over to the interface thread.
 #pragma once
 
+#include "bidding/BiddingData.h"
 #include "settings/PlayerFile.h"
 #include "table/TableController.h"
 #include "ui/cards/TCardDeck.h"
@@ -46,6 +47,8 @@ struct TableServices {
     TableOptions Options;
     std::string DataFolder;  // where the player files are listed
     PlayerSettings* Settings = nullptr;  // the person's options; the table's defaults without
+    // Where the definition pad stores corrected definitions; without it nothing can be saved.
+    BiddingData* Bidding = nullptr;
 };
 
 // The table's share of the person's options, and the card pictures they ask for.
@@ -166,6 +169,9 @@ private:
     std::optional<TSeat> ChooseSeatToExplain();
     // The score book, match, match score pad and scoring analysis (ui/scoring).
     FormResult OpenScoringForm(Form form, std::int32_t argument);
+    // The hint's and the test pad's definition pad for the call; the test pad without a call
+    // only turns the box to its test colour.
+    FormResult OpenDefinitionPad(Form form, std::int32_t call);
 
     TCardDeck deck_;
     std::unique_ptr<TableController> controller_;
