@@ -1,6 +1,7 @@
 // The bridge-file catalogue over the table: real deal files opened through it and played, the
 // catalogue's commands and messages, saving a hand and deleting match files.
 #include "PassingBidder.h"
+#include "DefaultCardSolver.h"
 #include "UiTest.h"
 
 #include "files/HandFileKeys.h"
@@ -41,24 +42,6 @@ class AlertingBidder final : public PassingBidder {
         return IsBid(call) ? "Alert " + std::to_string(int(call)) : std::string();
     }
     std::string CardName(int side) const override { return side == 1 ? "Our Card" : "Their Card"; }
-};
-
-// Plays nothing of its own: the table plays each seat's default card.
-class NoSolver final : public SolverLibrary {
-  public:
-    std::int32_t Initialize(const PlayBlock&) override { return 0; }
-    std::int32_t PlayCard(int, int) override { return 0; }
-    std::int32_t TakeBackCard() override { return 0; }
-    bool HasSingleDummyPlay() const override { return false; }
-    std::int32_t GetSD(const std::array<CardCode, 13>&, GetSDResult&) override { return -1; }
-    std::int32_t SolveBoard(const SolvePosition&, SolveResult& result) override {
-        result.fill(0);
-        return SolveOk;
-    }
-    std::int32_t CalcDDtable(const DealHoldings&, DDTableResult& result) override {
-        result.fill(0);
-        return SolveOk;
-    }
 };
 
 std::string ReadText(const std::string& path) {
@@ -388,7 +371,7 @@ class BridgeFileFormTest : public QObject {
     }
 
     AlertingBidder bidder_;
-    NoSolver solver_;
+    DefaultCardSolver solver_;
     DealingState dealing_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::string folder_;

@@ -1,6 +1,7 @@
 // The table window driven as a person drives it: a player, a seeded deal, calls by keys and by
 // the bidding box, cards by click, drag and keys, a take-back, a claim and the score.
 #include "PassingBidder.h"
+#include "DefaultCardSolver.h"
 #include "UiTest.h"
 
 #include "convention/ConventionCards.h"
@@ -40,17 +41,8 @@ namespace {
 
 // Plays nothing of its own (the table then plays its default card) and reports a fixed
 // double-dummy table.
-class QuietSolver final : public SolverLibrary {
+class QuietSolver final : public DefaultCardSolver {
 public:
-    std::int32_t Initialize(const PlayBlock&) override { return 0; }
-    std::int32_t PlayCard(int, int) override { return 0; }
-    std::int32_t TakeBackCard() override { return 0; }
-    bool HasSingleDummyPlay() const override { return false; }
-    std::int32_t GetSD(const std::array<CardCode, 13>&, GetSDResult&) override { return -1; }
-    std::int32_t SolveBoard(const SolvePosition&, SolveResult& result) override {
-        result.fill(0);
-        return SolveOk;
-    }
     std::int32_t CalcDDtable(const DealHoldings&, DDTableResult& result) override {
         for (size_t i = 0; i < result.size(); ++i) result[i] = int(i % 14);
         return SolveOk;

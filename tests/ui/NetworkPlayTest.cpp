@@ -2,6 +2,7 @@
 // the scripted loopback host, and hosts that say nothing or send what no table could take.
 #include "../network/ScriptedHost.h"
 #include "PassingBidder.h"
+#include "DefaultCardSolver.h"
 #include "UiTest.h"
 
 #include "settings/PlayerFile.h"
@@ -38,24 +39,6 @@ class NotrumpBidder final : public PassingBidder {
     }
     std::string AcceptCall(const TableAuction&, TSeat, CallCode call) override {
         return call == BidCode(1, NoTrump) ? "15-17" : std::string();
-    }
-};
-
-// No card play of its own: the table plays the default card of each seat.
-class DefaultCardSolver final : public SolverLibrary {
-  public:
-    std::int32_t Initialize(const PlayBlock&) override { return 0; }
-    std::int32_t PlayCard(int, int) override { return 0; }
-    std::int32_t TakeBackCard() override { return 0; }
-    bool HasSingleDummyPlay() const override { return false; }
-    std::int32_t GetSD(const std::array<CardCode, 13>&, GetSDResult&) override { return -1; }
-    std::int32_t SolveBoard(const SolvePosition&, SolveResult& result) override {
-        result.fill(0);
-        return SolveOk;
-    }
-    std::int32_t CalcDDtable(const DealHoldings&, DDTableResult& result) override {
-        result.fill(0);
-        return SolveOk;
     }
 };
 

@@ -1,5 +1,6 @@
 // The welcome, Preferences and Custom Colors forms, and how the table takes the options.
 #include "PassingBidder.h"
+#include "DefaultCardSolver.h"
 #include "UiTest.h"
 
 #include "settings/OptionsTable.h"
@@ -171,19 +172,11 @@ private Q_SLOTS:
     }
 
 private:
-    class NoSolver final : public SolverLibrary {
+    class NoSolver final : public DefaultCardSolver {
     public:
-        std::int32_t Initialize(const PlayBlock&) override { return 0; }
-        std::int32_t PlayCard(int, int) override { return 0; }
-        std::int32_t TakeBackCard() override { return 0; }
-        bool HasSingleDummyPlay() const override { return false; }
-        std::int32_t GetSD(const std::array<CardCode, 13>&, GetSDResult&) override { return -1; }
-        std::int32_t SolveBoard(const SolvePosition&, SolveResult& result) override {
-            result.fill(0);
-            return SolveOk;
-        }
         std::int32_t CalcDDtable(const DealHoldings&, DDTableResult&) override { return -1; }
     };
+
 
     static void AnswerPreferences(std::function<void(TSetupOptions*)> act) {
         auto* poll = new QTimer;

@@ -1,6 +1,7 @@
 // The table window as the person sees it: the auction in view while he bids, a layout that fits
 // the window at any size, a window that opens where it was left, and take-backs after which the
 // computer plays on by itself.
+#include "DefaultCardSolver.h"
 #include "PassingBidder.h"
 #include "UiTest.h"
 
@@ -37,24 +38,6 @@ class ClimbingBidder final : public PassingBidder {
     }
     std::string AcceptCall(const TableAuction&, TSeat seat, CallCode call) override {
         return IsBid(call) && seat != South ? "Alert on " + CallText(call) : std::string();
-    }
-};
-
-// Plays nothing of its own: the table plays each seat's default card.
-class NoSolver final : public SolverLibrary {
-  public:
-    std::int32_t Initialize(const PlayBlock&) override { return 0; }
-    std::int32_t PlayCard(int, int) override { return 0; }
-    std::int32_t TakeBackCard() override { return 0; }
-    bool HasSingleDummyPlay() const override { return false; }
-    std::int32_t GetSD(const std::array<CardCode, 13>&, GetSDResult&) override { return -1; }
-    std::int32_t SolveBoard(const SolvePosition&, SolveResult& result) override {
-        result.fill(0);
-        return SolveOk;
-    }
-    std::int32_t CalcDDtable(const DealHoldings&, DDTableResult& result) override {
-        result.fill(0);
-        return SolveOk;
     }
 };
 
@@ -411,7 +394,7 @@ class TableWindowTest : public QObject {
 
     QTemporaryDir dir_;
     ClimbingBidder bidder_;
-    NoSolver solver_;
+    DefaultCardSolver solver_;
     DealingState dealing_;
     std::unique_ptr<MemoryHandFileShelf> files_;
     std::unique_ptr<TDeskTop> desk_;
