@@ -1,6 +1,7 @@
 #include "ui/scoring/TMatchForm.h"
 
 #include "scoring/MatchFile.h"
+#include "ui/common/Buttons.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
 
@@ -20,13 +21,6 @@
 namespace corvane::ui {
 
 namespace {
-
-QPushButton* AddButton(QLayout* layout, QWidget* parent, const char* name, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    layout->addWidget(button);
-    return button;
-}
 
 QButtonGroup* AddGroup(QLayout* layout, QWidget* parent, const char* name, const QString& title,
                        const QStringList& items) {

@@ -1,6 +1,7 @@
 #include "ui/scoring/TScoreBook.h"
 
 #include "files/HandFileKeys.h"
+#include "ui/common/Buttons.h"
 #include "ui/common/MarkupGrid.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
@@ -24,13 +25,6 @@
 namespace corvane::ui {
 
 namespace {
-
-QPushButton* AddButton(QLayout* layout, QWidget* parent, const char* name, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    layout->addWidget(button);
-    return button;
-}
 
 MarkupGrid* NewGrid(QWidget* parent, const char* name) {
     auto* grid = new MarkupGrid(parent);
