@@ -433,8 +433,11 @@ void ScoreCandidate(BidderContext& c, CallCode call) {
         if (found.Found && !answerOverInterference) ScoreDefinition(c, found);
     }
 
-    // When the hand fits no call the least bad one is taken, but never a slam.
-    if (c.ComputerChoosing && c.CandidateLevel >= 6 && c.Score < 0) {
+    // When the hand fits no call the least bad one is taken, but never a slam, nor a five-level
+    // call while passing is still open.
+    const bool tooHighToGuess =
+        c.CandidateLevel >= 6 || (c.CandidateLevel == 5 && !c.PassScoredBelowMinusOne);
+    if (c.ComputerChoosing && tooHighToGuess && c.Score < 0) {
         c.Score = std::min(c.Score, score::RuledOut);
     }
     const bool discarded = c.Mode != BidMode::TestPad && c.ComputerChoosing && call != Pass &&

@@ -228,6 +228,19 @@ bool ScoreByPartnersMeaning(PassView& v) {
     case meaning::Redouble32:
         PassAfterRedouble32(v);
         return true;
+    case meaning::AceAnswer:
+        // Partner's answer to my ace ask below slam is a count, not a contract, unless it is in
+        // our suit.
+        if (c.OwnLastMeaning == meaning::AceAsk && v.level > 0 && v.level <= 5 && v.strain != FitSuit(c)) {
+            c.Score = score::RuledOut;
+            return true;
+        }
+        return false;
+    case meaning::Redouble37:
+        // Partner's redouble runs from our doubled contract: it is left in only with a suit
+        // that plays by itself.
+        c.Score = v.Ours() && v.doubled == 2 && v.Length(v.strain) < 7 ? score::RuledOut : 0;
+        return true;
     case meaning::DoubleAfterResponse: {
         const int own = OwnSuit(c), second = OwnSecondSuit(c);
         if ((IsSuit(own) && v.Length(own) > 6) || (IsSuit(second) && v.Length(second) > 4)) {

@@ -3,6 +3,8 @@
 #include "bidding/AuctionRun.h"
 #include "bidding/Call.h"
 
+#include <algorithm>
+
 namespace corvane::test {
 namespace {
 
@@ -47,20 +49,48 @@ TEST(HighLevelGuards, PartnersThreeNotrumpAfterStaymanStands) {
     }
 }
 
-// Over a strong takeout double partner's free bid holds next to nothing: opener does not raise
-// it to the five level, whatever the jump ladder says.
-TEST(HighLevelGuards, OpponentsStrengthCapsOurLevel) {
+// The computer's auction of a whole deal.
+std::vector<MadeCall> BidDeal(const char* card, const char* pbn, TSeat dealer, Vulnerability vul) {
+    BidderFixture f(card);
+    DealHoldings deal{};
+    EXPECT_TRUE(DealFromPbn(pbn, deal));
+    f.c.Vul = vul;
+    SeatDeal(f.c, deal);
+    return BidAllSeats(f.c, dealer);
+}
+
+// Auctions the opponents' strength, partner's escape or a count make awkward: over a strong
+// takeout double partner's free bid holds next to nothing, so opener does not raise it to the
+// five level; partner's redouble of our doubled partscore runs from it; partner's answer to an
+// ace ask is not passed.
+TEST(HighLevelGuards, AwkwardAuctionsEndSoundly) {
     for (const char* card : Cards) {
-        BidderFixture f(card);
-        DealHoldings deal{};
-        ASSERT_TRUE(DealFromPbn(
-            "N:9753.QJ2.J83.T43 AK86.AT75.7.AKQ2 QT4.K4.AKQT94.J6 J2.9863.652.9875", deal));
-        f.c.Vul = VulBoth;
-        SeatDeal(f.c, deal);
-        const std::vector<MadeCall> calls = BidAllSeats(f.c, West);
+        SCOPED_TRACE(card);
+        std::vector<MadeCall> calls =
+            BidDeal(card, "N:9753.QJ2.J83.T43 AK86.AT75.7.AKQ2 QT4.K4.AKQT94.J6 J2.9863.652.9875",
+                    West, VulBoth);
         ASSERT_GE(calls.size(), 7u);
-        ASSERT_EQ(calls[3].Meaning, meaning::StrongTakeoutDouble) << card;
-        EXPECT_LT(calls[6].Call, BidCode(5, Clubs)) << card;
+        ASSERT_EQ(calls[3].Meaning, meaning::StrongTakeoutDouble);
+        EXPECT_LT(calls[6].Call, BidCode(5, Clubs));
+
+        calls =
+            BidDeal(card, "N:9875..T9763.7632 Q2.KQT976.Q84.J4 A643.J8542.AKJ.T KJT.A3.52.AKQ985",
+                    South, VulBoth);
+        const auto escape = std::find_if(calls.begin(), calls.end(), [](const MadeCall& call) {
+            return call.Meaning == meaning::Redouble37;
+        });
+        ASSERT_LT(escape + 2, calls.end());
+        EXPECT_NE((escape + 2)->Call, Pass);
+
+        calls =
+            BidDeal(card, "N:532.K964.2.KQ986 KQT4.732.KQJ96.7 986.J85.T873.JT3 AJ7.AQT.A54.A542",
+                    North, VulEW);
+        for (size_t i = 0; i + 4 < calls.size(); ++i) {
+            if (calls[i].Meaning == meaning::AceAsk && calls[i + 2].Meaning == meaning::AceAnswer &&
+                LevelOf(calls[i + 2].Call) == 5) {
+                EXPECT_NE(calls[i + 4].Call, Pass) << "the ace ask's answer was passed";
+            }
+        }
     }
 }
 
