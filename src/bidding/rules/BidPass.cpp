@@ -231,7 +231,8 @@ bool ScoreByPartnersMeaning(PassView& v) {
     case meaning::AceAnswer:
         // Partner's answer to my ace ask below slam is a count, not a contract, unless it is in
         // our suit.
-        if (c.OwnLastMeaning == meaning::AceAsk && v.level > 0 && v.level <= 5 && v.strain != FitSuit(c)) {
+        if (c.OwnLastMeaning == meaning::AceAsk && v.level > 0 && v.level <= 5 &&
+            v.strain != FitSuit(c)) {
             c.Score = score::RuledOut;
             return true;
         }
@@ -770,8 +771,8 @@ void ScorePass(BidderContext& c) {
     }
     // Partner's cue bid in their suit is not left to play, doubled or not: the suit we agree
     // on (or a redouble) follows.
-    if (meaning_sets::CueBidMeanings.Contains(c.PartnerLastMeaning) && c.PartnerLastCall == v.Highest() &&
-        v.level > 0 && OpponentHasShownSuit(c, v.strain)) {
+    if (meaning_sets::CueBidMeanings.Contains(c.PartnerLastMeaning) &&
+        c.PartnerLastCall == v.Highest() && v.level > 0 && OpponentHasShownSuit(c, v.strain)) {
         c.Score = score::RuledOut;
         return;
     }

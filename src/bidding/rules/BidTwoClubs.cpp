@@ -226,7 +226,7 @@ void RebidAfterSecondCall(Answer& a) {
     const bool partnerAtGame =
         IsBid(c.PartnerLastCall) && LevelOf(c.PartnerLastCall) >= GameLevelOfStrain(q);
     if (partnerAtGame && positiveFit && a.s == q && a.level == 6) {
-        // Partner's game in the fit, past the ace ask: the small slam itself with all the aces.
+        // Partner's game in the fit, past the ace ask: the small slam itself with three aces.
         a.Mean(meaning::SignOff);
         a.Rule(Aces(a.hand) >= 3, 85);
         return;
