@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a fuzz build for a while on its seed corpus in fuzz/corpus/<target>
-# and fails on any finding (a crash, undefined behaviour, a leak, a time-out or running out of
+# Runs every fuzz target of a fuzz build for a while on its seed corpus in fuzz/corpus/<target>,
+# plus the shipped files of data/ that fuzz/corpus/<target>.data names, one a line, and fails on
+# any finding (a crash, undefined behaviour, a leak, a time-out or running out of
 # memory) and on a target without a corpus. Inputs the run finds go to a scratch folder, never
 # into the repository.
 #   scripts/fuzz.sh [build folder, default build-fuzz] [seconds per target, default 30]
@@ -19,18 +20,25 @@ done
 
 failed=()
 for target in "${targets[@]}"; do
+  seeds=("$scratch/$target-shipped")
+  mkdir -p "$scratch/$target" "$scratch/findings/$target" "${seeds[0]}"
+  if [ -f "fuzz/corpus/$target.data" ]; then
+    while IFS= read -r name; do
+      [ -n "$name" ] && cp "data/$name" "${seeds[0]}/"
+    done <"fuzz/corpus/$target.data"
+  fi
   corpus="fuzz/corpus/$target"
-  if [ ! -d "$corpus" ] || [ -z "$(ls -A "$corpus")" ]; then
+  [ -d "$corpus" ] && seeds+=("$corpus")
+  if [ -z "$(find "${seeds[@]}" -type f -print -quit)" ]; then
     echo "$target: no seed corpus in $corpus" >&2
     failed+=("$target")
     continue
   fi
-  mkdir -p "$scratch/$target" "$scratch/findings/$target"
   log="$scratch/$target.log"
   if ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      "$build/fuzz/$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 \
        -print_final_stats=1 -artifact_prefix="$scratch/findings/$target/" \
-       "$scratch/$target" "$corpus" >"$log" 2>&1; then
+       "$scratch/$target" "${seeds[@]}" >"$log" 2>&1; then
     runs="$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}' || true)"
     echo "$target: ${runs:-?} executions in ${seconds} s, no finding"
   else
