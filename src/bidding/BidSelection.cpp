@@ -113,7 +113,8 @@ void MakeLengthsConsistent(TBidInfo& info) {
 // Step 4 of the scoring: the definition database's alternatives compete.
 void ScoreDefinition(BidderContext& c, const FoundDefinition& found) {
     c.DefinitionSource = found.ByShortenedKey ? definition_source::ShortenedKey : definition_source::Database;
-    c.PendingDefinition = found.Definition;
+    // Only the definition pad reads it back; the computer's own choice needs no copy.
+    if (!c.ComputerChoosing) c.PendingDefinition = found.Definition;
     if (c.CandidateCall == c.FallbackCall) c.FallbackCall = Pass;
     const std::vector<std::string> tokens = DefinitionTokens(found.Definition);
     const int count = ScoredAlternativeCount(tokens);
