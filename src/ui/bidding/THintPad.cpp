@@ -229,22 +229,17 @@ void THintPad::BuildButtons() {
     cancel_ =
         button(QStringLiteral("Cancel"), QStringLiteral("CancelButton"),
                QStringLiteral("Return to Bid Pad - ignoring any changes that may have been made"));
-    connect(addMeaning_, &QPushButton::clicked, this, [this] {
-        session_.AddMeaning();
-        ShowFields();
-    });
-    connect(erase_, &QPushButton::clicked, this, [this] {
-        session_.Erase();
-        ShowFields();
-    });
-    connect(priorOr_, &QPushButton::clicked, this, [this] {
-        session_.PriorAlternative();
-        ShowFields();
-    });
-    connect(nextOr_, &QPushButton::clicked, this, [this] {
-        session_.NextAlternative();
-        ShowFields();
-    });
+    // Each editing button changes the session, then the fields show it.
+    const auto edits = [this](QPushButton* b, void (HintPadSession::*change)()) {
+        connect(b, &QPushButton::clicked, this, [this, change] {
+            (session_.*change)();
+            ShowFields();
+        });
+    };
+    edits(addMeaning_, &HintPadSession::AddMeaning);
+    edits(erase_, &HintPadSession::Erase);
+    edits(priorOr_, &HintPadSession::PriorAlternative);
+    edits(nextOr_, &HintPadSession::NextAlternative);
     connect(save_, &QPushButton::clicked, this, &THintPad::SaveClick);
     connect(accept_, &QPushButton::clicked, this, [this] {
         SavedPosition() = pos();
