@@ -1,8 +1,8 @@
 // The definition database: assembling both sides' databases from the shipped files and cards
 // (done after every card load), and the lookups the bidder makes for every candidate call.
-#include "bidding/CallText.h"
+#include "bidding/SideDatabases.h"
+#include "cards/CallText.h"
 #include "convention/CardFile.h"
-#include "convention/SideDatabases.h"
 #include "platform/DataFolder.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Any bytes as the definition files (split at the first two zero bytes into "SequenceFile.txt",
 // "MyStyle.txt" and "CnvtOrder.txt"): the database of a side is assembled and every sequence
 // looked up the way the bidder does.
-#include "bidding/Call.h"
-#include "convention/DefinitionDatabase.h"
+#include "bidding/DefinitionDatabase.h"
+#include "cards/Call.h"
 
 #include <cstddef>
 #include <cstdint>

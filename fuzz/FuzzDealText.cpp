@@ -2,7 +2,7 @@
 // or a result value, read by every reader of such texts. What reads must write back as text that
 // reads to the same thing.
 #include "bidding/BiddingCase.h"
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "cards/Cards.h"
 #include "cards/CustomDeal.h"
 #include "files/HandFields.h"

@@ -1,7 +1,7 @@
 // Any bytes as a single-dummy measure log: reading must not crash, and the deals read must sum
 // up and write back as lines that read again the same.
 #include "files/DealFile.h"
-#include "table/SingleDummyBenchLog.h"
+#include "measure/SingleDummyBenchLog.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Any bytes as calls of the solver's C interface: the first byte picks the entry point, the rest
 // are its 32-bit arguments as they come (hostile seats, suits, ranks, holdings, targets, thread
 // indices and play blocks). A call must answer with its code, never crash.
-#include "table/solver/PlayBlock.h"
-#include "table/solver/sds.h"
+#include "solver/PlayBlock.h"
+#include "solver/sds.h"
 
 #include <algorithm>
 #include <array>

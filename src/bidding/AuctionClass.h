@@ -2,7 +2,7 @@
 // overcall ...), read from the calls before it, so that results can be counted per kind.
 #pragma once
 
-#include "bidding/Call.h"
+#include "cards/Call.h"
 #include "cards/Cards.h"
 
 #include <array>

@@ -1,13 +1,13 @@
 #include "bidding/BidSelection.h"
 
 #include "bidding/CallDescription.h"
-#include "bidding/CallText.h"
 #include "bidding/DefinitionLanguage.h"
 #include "bidding/HandEvaluation.h"
 #include "bidding/PartnershipEvaluation.h"
+#include "bidding/SideDatabases.h"
 #include "bidding/Verification.h"
+#include "cards/CallText.h"
 #include "convention/CardVocabulary.h"
-#include "convention/SideDatabases.h"
 
 #include <algorithm>
 #include <cmath>

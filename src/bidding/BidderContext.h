@@ -3,13 +3,13 @@
 // share anything. PrepareBidder rebuilds the per-call part before every call.
 #pragma once
 
-#include "bidding/Auction.h"
 #include "bidding/BidInfo.h"
 #include "bidding/CodeTables.h"
+#include "bidding/DefinitionDatabase.h"
 #include "bidding/MeaningCodes.h"
+#include "cards/Auction.h"
 #include "cards/Hands.h"
 #include "convention/ConventionCards.h"
-#include "convention/DefinitionDatabase.h"
 
 #include <array>
 #include <functional>

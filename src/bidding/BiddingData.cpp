@@ -1,7 +1,7 @@
 #include "bidding/BiddingData.h"
 
+#include "bidding/SideDatabases.h"
 #include "convention/CardFile.h"
-#include "convention/SideDatabases.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "bidding/DefinitionLanguage.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "bidding/BidInfo.h"
-#include "bidding/Call.h"
 #include "bidding/MeaningCodes.h"
+#include "cards/Call.h"
 
 #include <array>
 #include <functional>

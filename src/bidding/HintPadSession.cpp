@@ -1,8 +1,8 @@
 #include "bidding/HintPadSession.h"
 
 #include "bidding/BidSelection.h"
-#include "bidding/CallText.h"
 #include "bidding/Verification.h"
+#include "cards/CallText.h"
 
 namespace corvane {
 

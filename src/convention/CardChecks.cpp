@@ -1,6 +1,6 @@
 #include "convention/CardChecks.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "convention/CardVocabulary.h"
 #include "convention/ConventionCards.h"
 

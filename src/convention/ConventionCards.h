@@ -2,7 +2,7 @@
 // asks of the card of the side to call.
 #pragma once
 
-#include "bidding/Call.h"
+#include "cards/Call.h"
 #include "convention/ConventionCard.h"
 
 #include <array>

@@ -1,13 +1,13 @@
 #include "files/BridgeINI.h"
 
-#include "bidding/CallText.h"
-#include "files/HandFields.h"
+#include "cards/BoardComparison.h"
+#include "cards/CallText.h"
+#include "cards/ContractScore.h"
 #include "files/DealFile.h"
+#include "files/HandFields.h"
 #include "files/IniCollation.h"
 #include "platform/FileIo.h"
 #include "platform/Trash.h"
-#include "scoring/BoardComparison.h"
-#include "scoring/ContractScore.h"
 
 #include <algorithm>
 #include <bitset>

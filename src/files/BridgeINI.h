@@ -3,10 +3,10 @@
 // the record below; deals and results are written back through the INI store.
 #pragma once
 
-#include "bidding/Call.h"
+#include "cards/Call.h"
+#include "cards/ScoringMode.h"
 #include "files/BigIniFile.h"
 #include "files/HandFileKeys.h"
-#include "scoring/ScoringMode.h"
 
 #include <array>
 #include <string>

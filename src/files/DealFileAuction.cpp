@@ -1,7 +1,7 @@
 #include "files/DealFileAuction.h"
 
-#include "bidding/Auction.h"
-#include "bidding/CallText.h"
+#include "cards/Auction.h"
+#include "cards/CallText.h"
 
 namespace corvane {
 

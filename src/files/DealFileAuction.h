@@ -2,7 +2,7 @@
 // reliably) the contract and declarer.
 #pragma once
 
-#include "bidding/Call.h"
+#include "cards/Call.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "files/LinImport.h"
 
-#include "bidding/Call.h"
-#include "bidding/CallText.h"
-#include "files/DealFileAuction.h"
+#include "cards/Call.h"
+#include "cards/CallText.h"
 #include "cards/Cards.h"
-#include "scoring/ContractScore.h"
+#include "cards/ContractScore.h"
+#include "files/DealFileAuction.h"
 
 #include <array>
 #include <cctype>

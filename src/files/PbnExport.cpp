@@ -1,13 +1,13 @@
 #include "files/PbnExport.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "cards/Cards.h"
+#include "cards/ContractScore.h"
 #include "files/BridgeINI.h"
 #include "files/DealFileAuction.h"
 #include "files/DealFileSections.h"
 #include "files/HandFields.h"
 #include "files/HandFileKeys.h"
-#include "scoring/ContractScore.h"
 
 #include <array>
 #include <unordered_map>

@@ -13,7 +13,7 @@
 // every connection then.
 #pragma once
 
-#include "bidding/Auction.h"
+#include "cards/Auction.h"
 #include "network/NetworkTypes.h"
 #include "network/ProtocolLines.h"
 

@@ -2,7 +2,7 @@
 // Every reader takes any bytes; a line it cannot read gives an empty result, never a fault.
 #pragma once
 
-#include "bidding/Call.h"
+#include "cards/Call.h"
 #include "cards/Cards.h"
 
 #include <array>

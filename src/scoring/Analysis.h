@@ -2,10 +2,10 @@
 // which side declared.
 #pragma once
 
-#include "bidding/Call.h"
 #include "bidding/MeaningCodes.h"
-#include "scoring/ScoringMode.h"
-#include "settings/Options.h"
+#include "cards/Call.h"
+#include "cards/ScoringMode.h"
+#include "scoring/AnalysisRecord.h"
 
 #include <array>
 #include <string>

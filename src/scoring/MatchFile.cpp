@@ -1,8 +1,8 @@
 #include "scoring/MatchFile.h"
 
-#include "bidding/CallText.h"
+#include "cards/BoardComparison.h"
+#include "cards/CallText.h"
 #include "files/HandFileKeys.h"
-#include "scoring/BoardComparison.h"
 
 #include <cstdio>
 #include <optional>

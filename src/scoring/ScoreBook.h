@@ -4,8 +4,8 @@
 // here. Deleting a result is the book's one change to the file.
 #pragma once
 
+#include "cards/ScoringMode.h"
 #include "files/BridgeINI.h"
-#include "scoring/ScoringMode.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "scoring/ScoreBookTable.h"
 
-#include "bidding/Call.h"
+#include "cards/Call.h"
 #include "files/HandFileKeys.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "scoring/ScoreKeeper.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 
 #include <algorithm>
 

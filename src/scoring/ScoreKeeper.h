@@ -2,7 +2,7 @@
 // result text needs, and at rubber bridge the posting to the score pad.
 #pragma once
 
-#include "scoring/ContractScore.h"
+#include "cards/ContractScore.h"
 #include "scoring/Honours.h"
 #include "scoring/ScorePad.h"
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cards/PracticePattern.h"
+#include "scoring/AnalysisRecord.h"
 #include "scoring/ScorePad.h"
 
 #include <array>
@@ -19,14 +20,6 @@ struct WindowRect {
     std::int32_t Right = 0;
     std::int32_t Bottom = 0;
     bool operator==(const WindowRect&) const = default;
-};
-
-// The scoring analysis: per category and role a count of games and a sum of IMPs.
-inline constexpr int AnalysisCells = 20;
-struct AnalysisRecord {
-    std::array<std::int32_t, AnalysisCells> Games{};
-    std::array<double, AnalysisCells> Imps{};
-    bool operator==(const AnalysisRecord&) const = default;
 };
 
 // Display languages by index.

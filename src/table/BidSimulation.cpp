@@ -1,11 +1,11 @@
 #include "table/BidSimulation.h"
 
 #include "bidding/Verification.h"
-#include "scoring/BoardComparison.h"
-#include "scoring/ContractScore.h"
+#include "cards/BoardComparison.h"
+#include "cards/ContractScore.h"
+#include "solver/PlayBlock.h"
+#include "solver/sds.h"
 #include "table/PlayParameters.h"
-#include "table/solver/PlayBlock.h"
-#include "table/solver/sds.h"
 
 #include <algorithm>
 #include <cmath>

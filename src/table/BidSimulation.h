@@ -4,7 +4,7 @@
 #pragma once
 
 #include "bidding/BidderContext.h"
-#include "scoring/ScoringMode.h"
+#include "cards/ScoringMode.h"
 #include "table/SolverLibrary.h"
 
 #include <array>

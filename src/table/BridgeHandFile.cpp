@@ -1,6 +1,6 @@
 #include "table/BridgeHandFile.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "files/DealFile.h"
 #include "files/HandFields.h"
 #include "platform/FileTimes.h"

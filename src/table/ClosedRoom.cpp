@@ -2,7 +2,7 @@
 // with the convention cards exchanged, and the auction recap of either room.
 #include "table/TableController.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "files/HandFileKeys.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // status of each player, and the results stored under each player's name.
 #pragma once
 
-#include "bidding/Call.h"
+#include "cards/Call.h"
 #include "cards/Dealer.h"
 
 #include <array>

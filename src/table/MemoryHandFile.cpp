@@ -1,8 +1,8 @@
 #include "table/MemoryHandFile.h"
 
+#include "cards/BoardComparison.h"
+#include "cards/ScoringMode.h"
 #include "files/DealFile.h"
-#include "scoring/BoardComparison.h"
-#include "scoring/ScoringMode.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "table/Par.h"
 
-#include "scoring/ContractScore.h"
+#include "cards/ContractScore.h"
 
 #include <algorithm>
 

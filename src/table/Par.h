@@ -2,9 +2,9 @@
 // when both sides bid to their best score and the outbid side sacrifices when that costs less.
 #pragma once
 
-#include "bidding/Call.h"
+#include "cards/Call.h"
 #include "cards/Cards.h"
-#include "scoring/ScoringMode.h"
+#include "cards/ScoringMode.h"
 
 #include <array>
 #include <cstdint>

@@ -2,10 +2,10 @@
 
 #include "bidding/DefinitionLanguage.h"
 #include "bidding/Verification.h"
+#include "cards/BoardComparison.h"
+#include "cards/ContractScore.h"
 #include "convention/CardVocabulary.h"
-#include "scoring/BoardComparison.h"
-#include "scoring/ContractScore.h"
-#include "table/solver/PlayBlock.h"
+#include "solver/PlayBlock.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "bidding/BidInfo.h"
-#include "bidding/Call.h"
+#include "cards/Call.h"
 #include "cards/Cards.h"
+#include "cards/ScoringMode.h"
 #include "convention/ConventionCard.h"
-#include "scoring/ScoringMode.h"
 #include "table/SolverLibrary.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "table/RuleBidder.h"
 
-#include "bidding/CallText.h"
-#include "convention/SideDatabases.h"
+#include "bidding/SideDatabases.h"
+#include "cards/CallText.h"
 #include "settings/Options.h"
 
 namespace corvane {

@@ -1,6 +1,6 @@
 #include "table/SdsSolverLibrary.h"
 
-#include "table/solver/sds.h"
+#include "solver/sds.h"
 
 #include <algorithm>
 #include <tuple>

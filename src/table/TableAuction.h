@@ -2,7 +2,7 @@
 // with its explanation so that a take-back or a replay can accept them again.
 #pragma once
 
-#include "bidding/Auction.h"
+#include "cards/Auction.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // Menu entries, the dealer-options panel and the double-dummy table request.
 #include "table/TableController.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "files/CustomDealSave.h"
 
 #include <cctype>

@@ -4,7 +4,7 @@
 // session has it (with several seats played here, once each of them has heard it).
 #pragma once
 
-#include "bidding/Call.h"
+#include "cards/Call.h"
 #include "cards/Cards.h"
 
 #include <array>

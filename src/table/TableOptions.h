@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cards/PracticePattern.h"
-#include "scoring/ScoringMode.h"
+#include "cards/ScoringMode.h"
 
 #include <string>
 

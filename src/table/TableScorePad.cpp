@@ -2,7 +2,7 @@
 // compares the person's result with the board's other tables and the closed room.
 #include "table/TableController.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "files/HandFileKeys.h"
 
 #include <algorithm>

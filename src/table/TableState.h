@@ -1,7 +1,7 @@
 // The state of the table for the board in play: the phase, the contract and the play so far.
 #pragma once
 
-#include "bidding/Call.h"
+#include "cards/Call.h"
 #include "cards/Cards.h"
 
 #include <array>

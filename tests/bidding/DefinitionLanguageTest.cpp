@@ -1,5 +1,5 @@
-#include "bidding/CallText.h"
 #include "bidding/DefinitionLanguage.h"
+#include "cards/CallText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The card editor's sections, checks and file handling, without a window.
-#include "convention/CardEditor.h"
+#include "bidding/CardReload.h"
 #include "convention/CardChecks.h"
+#include "convention/CardEditor.h"
 #include "convention/CardFile.h"
-#include "convention/CardReload.h"
 #include "platform/FileIo.h"
 #include "support/TempFolder.h"
 

@@ -1,5 +1,5 @@
 // The cards the program ships must give every key of the vocabulary a value the bidder can use.
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "convention/CardFile.h"
 #include "convention/CardVocabulary.h"
 #include "platform/FileIo.h"

@@ -1,8 +1,8 @@
 // The definition and code files the program ships must read cleanly: every definition applies
 // without a coding error and every alert number it names has a text.
 #include "bidding/CodeTables.h"
+#include "bidding/DefinitionDatabase.h"
 #include "bidding/DefinitionLanguage.h"
-#include "convention/DefinitionDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The readers against files written by other programs (the shared test corpus), and the round
 // trip PBN -> hand file -> PBN on real events.
 #include "DealFileTestSupport.h"
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "cards/Cards.h"
 #include "files/BridgeINI.h"
-#include "files/HandFields.h"
 #include "files/CbfImport.h"
+#include "files/HandFields.h"
 #include "files/HandFileKeys.h"
 #include "files/LinImport.h"
 #include "files/PbnExport.h"

@@ -5,7 +5,7 @@
 // the session and is kept in Failure.
 #pragma once
 
-#include "bidding/Auction.h"
+#include "cards/Auction.h"
 #include "cards/Cards.h"
 #include "network/LineBuffer.h"
 #include "network/ProtocolLines.h"

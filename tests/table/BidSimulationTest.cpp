@@ -2,7 +2,7 @@
 
 #include "bidding/BidderFixture.h"
 #include "bidding/BiddingCase.h"
-#include "table/solver/PlayBlock.h"
+#include "solver/PlayBlock.h"
 
 #include <gtest/gtest.h>
 

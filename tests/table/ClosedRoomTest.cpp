@@ -2,8 +2,8 @@
 // convention cards exchanged, stores the result, and the pad compares the two rooms.
 #include "TableFixture.h"
 
+#include "cards/BoardComparison.h"
 #include "files/HandFileKeys.h"
-#include "scoring/BoardComparison.h"
 
 #include <algorithm>
 #include <cstdio>

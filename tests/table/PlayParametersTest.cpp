@@ -1,8 +1,8 @@
 #include "table/PlayParameters.h"
 
 #include "bidding/BidderFixture.h"
-#include "table/solver/PlayBlock.h"
-#include "table/solver/SingleDummy.h"
+#include "solver/PlayBlock.h"
+#include "solver/SingleDummy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TableFixture.h"
 
-#include "scoring/ContractScore.h"
+#include "cards/ContractScore.h"
 
 namespace corvane::testing {
 namespace {

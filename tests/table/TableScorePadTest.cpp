@@ -1,7 +1,7 @@
 // The open room's score pad after an IMP hand.
 #include "TableFixture.h"
 
-#include "scoring/BoardComparison.h"
+#include "cards/BoardComparison.h"
 
 namespace corvane::testing {
 namespace {

@@ -1,5 +1,5 @@
 #include "TableFixture.h"
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "support/Sanitizer.h"
 #include "table/SdsSolverLibrary.h"
 

@@ -2,7 +2,7 @@
 // rubber pad.
 #include "UiTest.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "ui/bidding/AuctionCells.h"
 #include "ui/bidding/BiddingBox.h"
 #include "ui/bidding/SeatCallsDialog.h"

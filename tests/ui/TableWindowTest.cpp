@@ -5,7 +5,7 @@
 #include "PassingBidder.h"
 #include "UiTest.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "settings/PlayerFile.h"
 #include "table/MemoryHandFile.h"
 #include "ui/bidding/BiddingBox.h"

@@ -5,7 +5,7 @@
 #include "app/cli/CliCommand.h"
 #include "app/cli/TerminalTableView.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "files/HandFileKeys.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"

@@ -3,8 +3,8 @@
 #include "app/cli/CliCommand.h"
 
 #include "cards/Dealer.h"
+#include "measure/SolverBench.h"
 #include "platform/Clock.h"
-#include "table/SolverBench.h"
 
 #include <cstdio>
 

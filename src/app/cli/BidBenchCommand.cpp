@@ -4,7 +4,7 @@
 #include "app/cli/BiddingOptions.h"
 #include "app/cli/JsonText.h"
 #include "bidding/BiddingCase.h"
-#include "table/BidBench.h"
+#include "measure/BidBench.h"
 
 #include <cstdio>
 #include <iostream>

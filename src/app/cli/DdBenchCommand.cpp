@@ -6,8 +6,8 @@
 #include "app/cli/CliCommand.h"
 
 #include "cards/Dealer.h"
-#include "table/solver/DoubleDummy.h"
-#include "table/solver/TableBatch.h"
+#include "solver/DoubleDummy.h"
+#include "solver/TableBatch.h"
 
 #include <algorithm>
 #include <array>

@@ -6,8 +6,8 @@
 #include "cards/Dealer.h"
 #include "files/BigIniFile.h"
 #include "platform/FileIo.h"
+#include "solver/TableBatch.h"
 #include "table/Par.h"
-#include "table/solver/TableBatch.h"
 
 #include <cstdio>
 #include <filesystem>

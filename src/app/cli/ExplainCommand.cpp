@@ -7,16 +7,16 @@
 // last call, the built-in rules explain it.
 #include "app/cli/CliCommand.h"
 #include "app/cli/TerminalText.h"
-#include "bidding/Auction.h"
 #include "bidding/BidSelection.h"
 #include "bidding/BiddingData.h"
 #include "bidding/CallDescription.h"
-#include "bidding/CallText.h"
 #include "bidding/CodeTables.h"
 #include "bidding/MeaningText.h"
+#include "bidding/SideDatabases.h"
+#include "cards/Auction.h"
+#include "cards/CallText.h"
 #include "cards/Dealer.h"
 #include "convention/CardFile.h"
-#include "convention/SideDatabases.h"
 #include "platform/DataFolder.h"
 
 #include <algorithm>

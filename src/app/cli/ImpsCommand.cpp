@@ -1,6 +1,6 @@
 // corvane-cli imps DIFF: the IMPs for a score difference.
 #include "app/cli/CliCommand.h"
-#include "scoring/BoardComparison.h"
+#include "cards/BoardComparison.h"
 
 #include <iostream>
 #include <memory>

@@ -3,7 +3,7 @@
 // double dummy; prints how often the rules' lead gives up nothing and how many tricks it gives
 // up on average, beside the same figures for a lead chosen at random among the leader's cards.
 #include "app/cli/BiddingOptions.h"
-#include "table/LeadBench.h"
+#include "measure/LeadBench.h"
 
 #include <cstdio>
 #include <memory>

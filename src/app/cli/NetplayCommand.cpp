@@ -5,7 +5,7 @@
 #include "app/cli/CliCommand.h"
 #include "app/cli/HostConnection.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "cards/CardSelection.h"
 #include "network/NetworkSession.h"
 #include "settings/Options.h"

@@ -5,7 +5,7 @@
 #include "app/cli/CliCommand.h"
 #include "app/cli/TerminalTableView.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "platform/Clock.h"
 #include "table/MemoryHandFile.h"
 #include "table/RuleBidder.h"

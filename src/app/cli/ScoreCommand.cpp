@@ -1,8 +1,8 @@
 // corvane-cli score --contract 4SX --declarer S --vul NS --tricks 9: the duplicate score of one
 // result, from North-South's point of view.
 #include "app/cli/CliCommand.h"
-#include "bidding/CallText.h"
-#include "scoring/ContractScore.h"
+#include "cards/CallText.h"
+#include "cards/ContractScore.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,8 +4,8 @@
 #include "app/cli/BiddingOptions.h"
 #include "app/cli/CliCommand.h"
 
-#include "table/SingleDummyBench.h"
-#include "table/SingleDummyBenchLog.h"
+#include "measure/SingleDummyBench.h"
+#include "measure/SingleDummyBenchLog.h"
 
 #include <cstdio>
 #include <fstream>

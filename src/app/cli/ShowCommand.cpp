@@ -2,7 +2,7 @@
 #include "app/cli/CliCommand.h"
 #include "app/cli/TerminalText.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "cards/Diagram.h"
 #include "files/BridgeINI.h"
 #include "files/DealFile.h"

@@ -2,7 +2,7 @@
 // left to the caller.
 #pragma once
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "table/TableView.h"
 
 #include <functional>

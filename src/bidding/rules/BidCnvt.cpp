@@ -4,10 +4,10 @@
 // BidCnvtPenalty.cpp.
 #include "bidding/rules/BidCnvt.h"
 
-#include "bidding/CallText.h"
 #include "bidding/PartnershipEvaluation.h"
 #include "bidding/SuitEvaluation.h"
 #include "bidding/rules/SituationRules.h"
+#include "cards/CallText.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 // the fit bid, the rebid of a suit, a new suit with the strength its level and rank need.
 #include "bidding/rules/SituationRules.h"
 
-#include "bidding/CallText.h"
 #include "bidding/HandEvaluation.h"
 #include "bidding/SuitEvaluation.h"
 #include "bidding/rules/LaterRoundTerms.h"
+#include "cards/CallText.h"
 
 #include <algorithm>
 #include <array>

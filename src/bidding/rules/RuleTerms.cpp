@@ -1,6 +1,6 @@
 #include "bidding/rules/RuleTerms.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 
 namespace corvane::terms {
 

@@ -1,6 +1,6 @@
 #include "ui/bidding/AuctionCells.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 
 namespace corvane::ui {
 

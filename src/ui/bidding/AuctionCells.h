@@ -1,8 +1,8 @@
 // The auction as the grid shows it: columns West, North, East, South, one row per round.
 #pragma once
 
-#include "bidding/Auction.h"
-#include "bidding/Call.h"
+#include "cards/Auction.h"
+#include "cards/Call.h"
 #include "ui/common/MarkupGrid.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 // selection code ("S4" four spades, "N1" one notrump, "PA", "XD", "XR", "Ex", "Hi", "Te", "Ta").
 #pragma once
 
-#include "bidding/Call.h"
+#include "cards/Call.h"
 
 #include <QWidget>
 

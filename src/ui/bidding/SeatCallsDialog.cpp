@@ -1,6 +1,6 @@
 #include "ui/bidding/SeatCallsDialog.h"
 
-#include "bidding/CallText.h"
+#include "cards/CallText.h"
 #include "ui/common/Text.h"
 
 #include <QDialogButtonBox>

@@ -36,7 +36,6 @@ class DealerOptionsPanel;
 class MarkupGrid;
 class NetworkTable;
 class RubberPadWindow;
-class TableCloth;
 
 // What the window needs besides itself to build a table.
 struct TableServices {
@@ -178,7 +177,7 @@ private:
     TableServices services_;
     std::function<std::vector<std::string>(std::string& nsCard, std::string& ewCard)> reloadCards_;
 
-    TableCloth* cloth_ = nullptr;
+    QWidget* cloth_ = nullptr;  // the green cloth the hands lie on
     QWidget* tablePanel_ = nullptr;
     TPelloryCard::Table cardTable_;
     std::array<std::array<TPelloryCard*, 13>, 4> cards_{};

@@ -3,8 +3,8 @@
 // given.
 #include "../BidderFixture.h"
 
+#include "bidding/SideDatabases.h"
 #include "bidding/rules/SituationRules.h"
-#include "convention/SideDatabases.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "../BidderFixture.h"
 
+#include "bidding/SideDatabases.h"
 #include "bidding/rules/SituationRules.h"
-#include "convention/SideDatabases.h"
 
 namespace corvane::test {
 namespace {

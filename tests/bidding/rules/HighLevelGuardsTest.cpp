@@ -1,7 +1,7 @@
 #include "bidding/BidderFixture.h"
 
 #include "bidding/AuctionRun.h"
-#include "bidding/Call.h"
+#include "cards/Call.h"
 
 #include <algorithm>
 

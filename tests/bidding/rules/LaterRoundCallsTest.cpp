@@ -3,8 +3,8 @@
 // take, checked for a sensible call on both shipped cards.
 #include "bidding/AuctionRun.h"
 #include "bidding/BidderFixture.h"
-#include "bidding/Call.h"
-#include "bidding/CallText.h"
+#include "cards/Call.h"
+#include "cards/CallText.h"
 #include "cards/Cards.h"
 
 #include <algorithm>
