@@ -5,28 +5,38 @@
 #include "settings/OptionsTable.h"
 #include "ui/bidding/BiddingBox.h"
 #include "ui/cards/CardArt.h"
+#include "ui/common/MarkupButton.h"
 #include "ui/common/MarkupGrid.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
+#include "ui/desktop/DealerOptionsPanel.h"
 #include "ui/network/NetworkTable.h"
 #include "ui/scoring/RubberPadWindow.h"
 #include "ui/settings/Colors.h"
+#include "ui/table/DDPanel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QtConcurrent>
 
 #include <cmath>
+#include <cstdlib>
+
 namespace corvane::ui {
 
 TableOptions TableOptionsFrom(const Options& options, const std::string& player) {
