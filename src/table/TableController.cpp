@@ -166,6 +166,9 @@ void TableController::StartNewHand() {
     view_.StopTimer(TableTimer::ClearTable);
     state_.Phase = PhaseDealing;
     RefreshSeatFlags();
+    // The last hand ended with every hand shown; the new deal is drawn as the options say.
+    state_.AllHandsShown = false;
+    shownByButton_.reset();
     Busy(true);
     const bool loaded = LoadBoard();
     Busy(false);
