@@ -95,9 +95,15 @@ TEST(PbnExportTest, CopyToPbnWritesBesideTheHandFileAndSaysSo) {
     EXPECT_EQ(whole.message, "The entire file has been copied to:\r" + whole.path);
     EXPECT_EQ(HandFileOf(ImportPbn(test::FileLines(whole.path))).Sections().Count(), 2);
 
+    // The name is taken now (as by the PBN file a hand file was converted from): the copy of one
+    // deal goes beside it and leaves the whole file as it was.
+    const std::string wholeText = test::ReadFile(whole.path);
     const PbnCopy one = CopyToPbn(handFile, 2, true);
+    EXPECT_EQ(one.path, folder.File("deals (2).pbn"));
     EXPECT_EQ(one.message, "This deal has been copied to:\r" + one.path);
     EXPECT_EQ(HandFileOf(ImportPbn(test::FileLines(one.path))).Sections().Count(), 1);
+    EXPECT_EQ(test::ReadFile(whole.path), wholeText);
+    EXPECT_EQ(CopyToPbn(handFile, 1, true).path, folder.File("deals (3).pbn"));
 
     // A copy that cannot be written is never reported as made.
     TBiggerINIFile nowhere(folder.File("missing/deals.ini"), true);

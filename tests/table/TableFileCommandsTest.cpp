@@ -111,17 +111,20 @@ TEST_F(TableFileCommands, CopyToPbnWritesBesideTheFileAndSaysWhere) {
     EXPECT_NE(deal.find("[Board \"2\"]"), std::string::npos);
     EXPECT_EQ(deal.find("[Board \"1\"]"), std::string::npos);
 
+    // The first copy is not replaced: the second goes beside it.
     table->CopyToPbnClick(false);
-    EXPECT_EQ(view.Messages.back(), "The entire file has been copied to:\r" + NewHandsPbn());
-    const std::string whole = ReadFile(NewHandsPbn());
+    const std::string second = folder.File("New Hands (2).pbn");
+    EXPECT_EQ(view.Messages.back(), "The entire file has been copied to:\r" + second);
+    EXPECT_EQ(ReadFile(NewHandsPbn()), deal);
+    const std::string whole = ReadFile(second);
     EXPECT_NE(whole.find("[Board \"1\"]"), std::string::npos);
     EXPECT_NE(whole.find("[Board \"2\"]"), std::string::npos);
 }
 
 TEST_F(TableFileCommands, ACopyThatCannotBeWrittenSaysWhyNotWhere) {
     DealBoards(1, 1);
-    // A folder in the way of the PBN file.
-    std::filesystem::create_directory(NewHandsPbn());
+    // The folder is gone from under the hand file.
+    std::filesystem::remove_all(folder.Path());
     table->CopyToPbnClick(false);
     ASSERT_EQ(view.Messages.size(), 1u);
     EXPECT_EQ(view.Messages[0].find("copied to"), std::string::npos);
