@@ -221,7 +221,12 @@ void TableController::CloseDDResultsClick() {
 
 void TableController::SwapConventionCardsClick() {
     bidder_.SwapConventionCards();
+    // The sides are named after their cards: the names change places with the cards.
+    std::swap(options_.NSTeamName, options_.EWTeamName);
     UpdateCaptions();
+    if (network_ == nullptr) {
+        for (TSeat s = North; s <= West; ++s) view_.SetSeatName(s, SeatPlayerName(s));
+    }
 }
 
 std::string TableController::ProblemReportUrl(const BoardRecord& board,

@@ -90,13 +90,20 @@ TEST_F(TableTest, DoubleDummyRequestNeedsABoard) {
 }
 
 TEST_F(TableTest, SwapOfTheConventionCardsByKeyAndMenu) {
+    options.NSTeamName = "Std American";
+    options.EWTeamName = "Two over One";
     Start();
-    view.Captions.erase(Caption::NSTeamLine);
     Key(KeyCode::F11);
     EXPECT_EQ(bidder.Swaps, 1);
-    EXPECT_EQ(view.CaptionOf(Caption::NSTeamLine), "N-S :  N-S");  // the names are drawn again
+    // The sides' names and the computer's seats go with the cards.
+    EXPECT_EQ(view.CaptionOf(Caption::NSTeamLine), "N-S :  Two over One");
+    EXPECT_EQ(view.CaptionOf(Caption::EWTeamLine), "E-W:  Std American");
+    EXPECT_EQ(view.SeatNamesShown[North], "Two over One N");
+    EXPECT_EQ(view.SeatNamesShown[West], "Std American W");
     table->SwapConventionCardsClick();
     EXPECT_EQ(bidder.Swaps, 2);
+    EXPECT_EQ(view.CaptionOf(Caption::NSTeamLine), "N-S :  Std American");
+    EXPECT_EQ(view.SeatNamesShown[North], "Std American N");
     // No key reaches the table while the dealer-options panel is open.
     table->OpenDealerOptions();
     Key(KeyCode::F11);
