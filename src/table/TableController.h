@@ -219,6 +219,7 @@ private:
     void ClearTrickDisplay();
     void ReplayPlayRecord(int count, int displayFrom);
     bool MayTakeBackCard() const;
+    bool ForcedCardDue() const;
     void TakeBackOneCard();
     void ReturnToPerson();
     void PlayPersonCard(CardCode card);
