@@ -281,4 +281,16 @@ int TableController::AddCustomDeal(const DealtBoard& deal) {
     return number;
 }
 
+int TableController::PlaySavedCustomDeals(const std::string& path, int firstSaved) {
+    const std::vector<std::string> messages = files_.OpenFile(path);
+    for (const std::string& message : messages) view_.ShowMessage(message, MessageButtons::Ok);
+    const TableHandFile* file = File();
+    if (file == nullptr || file->HighestHandNumber() < firstSaved) {
+        files_.OpenNewHands();
+        return 0;
+    }
+    UpdateCaptions();
+    return firstSaved;
+}
+
 }  // namespace corvane
