@@ -142,8 +142,12 @@ void TableController::ScoreBookClick() {
         view_.ShowMessage("This Bridge File is empty!!!", MessageButtons::Ok);
         return;
     }
-    view_.OpenForm(Form::ScoreBook, 2);
+    view_.OpenForm(Form::ScoreBook, ScoreBookBoardView);
 }
+
+void TableController::OpenRoomClick() { view_.OpenForm(Form::ScoreBook, ScoreBookOpenRoomView); }
+
+void TableController::ClosedRoomClick() { view_.OpenForm(Form::ScoreBook, ScoreBookClosedRoomView); }
 
 void TableController::MatchResultsClick() {
     if (state_.MatchPlay) view_.OpenForm(Form::MatchResults, 0);

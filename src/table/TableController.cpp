@@ -153,7 +153,7 @@ void TableController::StartNewHand() {
         if (view_.ShowMessage("You have completed all the hands in this file. Do you want to see "
                               "the Score Book",
                               MessageButtons::YesNo) == MessageAnswer::Yes) {
-            view_.OpenForm(Form::ScoreBook, 2);
+            view_.OpenForm(Form::ScoreBook, ScoreBookBoardView);
         }
         files_.OpenNewHands();
         state_.HandNumber = std::max(1, File()->HighestHandNumber());

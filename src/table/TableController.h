@@ -174,6 +174,9 @@ public:
     void ShowAllHands();          // F8
     void HideNonPlayingHands();   // F9
     void ScoreBookClick();
+    // The end-of-scoring panel's "&Open Rm" and "&Closed Rm": the score book on that room's result.
+    void OpenRoomClick();
+    void ClosedRoomClick();
     void MatchResultsClick();
     void PreferencesClick();
     void SaveHandClick();

@@ -99,6 +99,12 @@ enum class Form {
     DeleteMatches,
 };
 
+// The argument of Form::ScoreBook, the view it opens on: the person's result, the closed room's,
+// or every result of the board.
+inline constexpr std::int32_t ScoreBookOpenRoomView = 0;
+inline constexpr std::int32_t ScoreBookClosedRoomView = 1;
+inline constexpr std::int32_t ScoreBookBoardView = 2;
+
 struct FormResult {
     bool Accepted = false;
     std::int32_t Number = 0;  // the seed dialog's seed; the score book's view on the way in

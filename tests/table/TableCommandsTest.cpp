@@ -110,6 +110,19 @@ TEST_F(TableTest, SwapOfTheConventionCardsByKeyAndMenu) {
     EXPECT_EQ(bidder.Swaps, 2);
 }
 
+TEST_F(TableTest, EachRoomsButtonOpensTheScoreBookOnThatRoom) {
+    Start();
+    std::vector<std::int32_t> views;
+    view.WhileFormOpen = [&](Form form, std::int32_t argument) {
+        if (form == Form::ScoreBook) views.push_back(argument);
+    };
+    table->OpenRoomClick();
+    table->ClosedRoomClick();
+    table->ScoreBookClick();
+    EXPECT_EQ(views, (std::vector<std::int32_t>{ScoreBookOpenRoomView, ScoreBookClosedRoomView,
+                                                ScoreBookBoardView}));
+}
+
 TEST_F(TableTest, AuctionReviewExplainsTheChosenSeatAndComesBack) {
     Start();
     ASSERT_EQ(S().CurrentSeat, South);
