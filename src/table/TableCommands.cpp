@@ -60,6 +60,7 @@ void TableController::DealerChoice(int choice) {
         return;
     }
     state_.MatchPlay = false;
+    view_.EnableCommand(Command::MatchResults, false);
     if (choice == 1) state_.Dealing = DealingMode::Practice;
     if (choice != 1 && choice != 6) state_.Dealing = DealingMode::HandFile;
 
@@ -111,6 +112,7 @@ void TableController::DealerChoice(int choice) {
         const FormResult match = view_.OpenForm(Form::Match, 0);
         if (!match.Accepted) return;
         state_.MatchPlay = true;
+        view_.EnableCommand(Command::MatchResults, true);
         // The last board the player finished; the next hand step moves past it.
         state_.HandNumber = match.Number;
         break;

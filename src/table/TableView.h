@@ -52,6 +52,7 @@ enum class Command {
     Replay,        // the end-of-scoring panel's "Re&play"
     ReviewMenu,
     PlayOptionsMenu,
+    MatchResults,  // the review menu's "&Match Results": only in a match
 };
 
 // Texts the controller sets.

@@ -123,6 +123,22 @@ TEST_F(TableTest, EachRoomsButtonOpensTheScoreBookOnThatRoom) {
                                                 ScoreBookBoardView}));
 }
 
+TEST_F(TableTest, MatchResultsIsEnabledOnlyInAMatch) {
+    options.LastHandInMatch = 4;
+    Build();
+    view.FormResults[Form::Match].push_back({true, 0});
+    table->DealerChoice(6);
+    ASSERT_TRUE(S().MatchPlay);
+    EXPECT_TRUE(view.IsEnabled(Command::MatchResults));
+    table->DealerChoice(0);
+    ASSERT_FALSE(S().MatchPlay);
+    EXPECT_FALSE(view.IsEnabled(Command::MatchResults));
+    // A match chosen but cancelled is no match either.
+    view.Enabled[Command::MatchResults] = true;
+    table->DealerChoice(6);
+    EXPECT_FALSE(view.IsEnabled(Command::MatchResults));
+}
+
 TEST_F(TableTest, AuctionReviewExplainsTheChosenSeatAndComesBack) {
     Start();
     ASSERT_EQ(S().CurrentSeat, South);
