@@ -53,11 +53,13 @@ ContractReading ReadContract(std::string_view text) {
 }
 
 // The North-South score of a result from its stored values; an empty Score is computed from
-// the contract and the tricks.
-int ResultScore(std::string_view score, const ContractReading& contract, TSeat declarer, int tricks,
-                Vulnerability vul) {
+// the contract and the tricks. A contract with neither tricks nor a score was never played out
+// (an imported table whose result went unrecorded): it has no score, not one of 0 tricks.
+int ResultScore(std::string_view score, std::string_view result, const ContractReading& contract,
+                TSeat declarer, int tricks, Vulnerability vul) {
     if (score == "-999") return NotPlayedScore;
     if (const auto read = ScoreFromText(score, declarer)) return *read;
+    if (score.empty() && result.empty() && IsBid(contract.Contract)) return NotPlayedScore;
     return ContractScore(contract.Contract, contract.Doubling, declarer, tricks,
                          DeclarerVulnerable(vul, Side(declarer)));
 }
@@ -127,6 +129,11 @@ bool IsUnfinishedResult(const TBigIniFile& file, std::string_view section) {
 // ---- opening
 
 TBridgeINI::TBridgeINI(const std::string& path) : TBiggerINIFile(std::string(), true) { Open(path); }
+
+TBridgeINI::TBridgeINI(std::vector<std::string>&& lines) : TBiggerINIFile(std::string(), true) {
+    LoadLines(std::move(lines));
+    HandNumber = FirstBoard();
+}
 
 void TBridgeINI::Open(const std::string& path) {
     std::string extension = fs::path(path).extension().string();
@@ -321,7 +328,7 @@ int TBridgeINI::LoadResult(std::string_view section) {
     r.Play = SplitCommaList(Upper(v[tag::Play]));
     r.Score = IsUnfinishedResult(*this, r.SectionName)
                   ? NotPlayedScore
-                  : ResultScore(v[tag::Score], contract, r.Declarer, r.Tricks, r.Vul);
+                  : ResultScore(v[tag::Score], v[tag::Result], contract, r.Declarer, r.Tricks, r.Vul);
     r.ScoreIMP = ComparisonFromText(v[tag::ScoreIMP], r.Declarer);
     r.ScoreMP = ComparisonFromText(v[tag::ScoreMP], r.Declarer);
     if (FindLine(r.SectionName, PbnTags[tag::Note])) {
@@ -570,11 +577,12 @@ void TBridgeINI::CompareResults(int board) {
     for (const auto& section : sections) {
         const TSeat declarer = DeclarerOf(ReadString(section, PbnTags[tag::Declarer], ""));
         const ContractReading contract = ReadContract(ReadString(section, PbnTags[tag::Contract], ""));
-        const int tricks = TricksOf(ReadString(section, PbnTags[tag::Result], ""), declarer);
+        const std::string result = ReadString(section, PbnTags[tag::Result], "");
+        const int tricks = TricksOf(result, declarer);
         scores.push_back(IsUnfinishedResult(*this, section)
                              ? NotPlayedScore
-                             : ResultScore(ReadString(section, PbnTags[tag::Score], ""), contract,
-                                           declarer, tricks, vul));
+                             : ResultScore(ReadString(section, PbnTags[tag::Score], ""), result,
+                                           contract, declarer, tricks, vul));
     }
     const auto compared = CompareBoardResults(scores);
     for (std::size_t i = 0; i < compared.size() && i < sections.size(); ++i) {

@@ -75,7 +75,13 @@ OpenedDealFile OpenDealFile(const std::string& path) {
 }
 
 std::string PbnPathOf(const std::string& handFilePath) {
-    return std::filesystem::path(handFilePath).replace_extension(".pbn").string();
+    const std::filesystem::path plain = std::filesystem::path(handFilePath).replace_extension(".pbn");
+    std::filesystem::path path = plain;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(path, ec)); ++n) {
+        path = plain.parent_path() / (plain.stem().string() + " (" + std::to_string(n) + ").pbn");
+    }
+    return path.string();
 }
 
 PbnCopy CopyToPbn(const TBiggerINIFile& handFile, int board, bool justThisDeal) {

@@ -42,7 +42,9 @@ struct OpenedDealFile {
 // conversion is opened instead, so it is never overwritten. A missing file gives no lines.
 OpenedDealFile OpenDealFile(const std::string& path);
 
-// The PBN file a hand file is copied to: its path with the extension ".pbn".
+// The PBN file a hand file is copied to: its path with the extension ".pbn" or, when that
+// name is taken (by the file the deals came from, or by an earlier copy), the first free name
+// of "<name> (2).pbn", "<name> (3).pbn" ... A copy never replaces a file.
 std::string PbnPathOf(const std::string& handFilePath);
 
 struct PbnCopy {
@@ -51,8 +53,8 @@ struct PbnCopy {
     bool written = false;
 };
 
-// Writes the whole hand file, or with justThisDeal only the given board, as PBN beside it,
-// replacing any file of that name.
+// Writes the whole hand file, or with justThisDeal only the given board, as PBN beside it
+// under the name PbnPathOf gives.
 PbnCopy CopyToPbn(const TBiggerINIFile& handFile, int board, bool justThisDeal);
 
 }  // namespace corvane

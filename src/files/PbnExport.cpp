@@ -153,7 +153,10 @@ void WriteGame(std::string& out, int board, const Values& deal, const Values& re
             if (value.empty() || value == "?") value = std::to_string(board);
             break;
         case tag::Deal: value = DealText(value, Get(deal, "Dealer")); break;
-        case tag::Table: value = std::string(suffix); break;
+        case tag::Table:
+            // The table the file came with; a result of ours is named by its section.
+            if (value.empty()) value = std::string(suffix);
+            break;
         case tag::Room:
             // Two results without room names: a "-C" or "-2" in the section name marks the
             // closed room.

@@ -215,6 +215,7 @@ DealFileImport ImportPbn(const std::vector<std::string>& lines) {
             inheritance.Resolve(game);
             const std::string dealSection = DealSectionName(boards[g]);
             const std::string resultSection = dealSection + "." + suffixes[g];
+            const bool hasRoom = FindTag(game, "Room") != nullptr;
             for (const auto& tag : game.tags) {
                 if (tag.name.empty()) continue;
                 const int index = PbnTagIndex(tag.name);
@@ -258,7 +259,8 @@ DealFileImport ImportPbn(const std::vector<std::string>& lines) {
                     out.Write(section, tag.name, tag.value);
                     break;
                 }
-                out.Write(section, "Room", suffixes[g]);
+                // The room the file names stays; the suffix stands in only for a game without one.
+                if (!hasRoom) out.Write(section, "Room", suffixes[g]);
             }
             ++g;
         },

@@ -139,15 +139,7 @@ void BridgeFileCatalogue::ConvertToPbn(const std::vector<std::string>& names) {
         if ((current == nullptr || current->Ini().Path() != path) && !MakeCurrent(path)) continue;
         // A copy of its own, so that the table's record of the board in play stays as it is.
         const TBridgeINI copy(shelf_.CurrentFile()->Ini().Path());
-        // A PBN file is replaced by its own conversion: the original goes to the trash, not lost.
-        const std::string pbnPath = PbnPathOf(copy.Path());
-        std::error_code ec;
-        if (fs::exists(pbnPath, ec) && fs::equivalent(pbnPath, path, ec)) {
-            if (std::string error = platform::MoveToTrash(pbnPath); !error.empty()) {
-                ask_(error, MessageButtons::Ok);
-                continue;
-            }
-        }
+        // A PBN file keeps its own text: the conversion goes beside it under a new name.
         const PbnCopy written = CopyToPbn(copy, 0, false);
         if (!written.written) ask_(written.message, MessageButtons::Ok);
     }

@@ -80,6 +80,12 @@ void TableController::MaybePlayClosedRoom() {
         }
         view_.AuctionChanged();
         view_.SetCaption(Caption::ContractText, ContractCaption());
+        // The closed room's play showed its own tricks; those beside the result are this table's.
+        if (state_.CardsPlayed > 0) {
+            ShowTricksWon();
+        } else {
+            view_.SetCaption(Caption::TricksWon, "");
+        }
         if (TableHandFile* file = File()) {
             if (std::string error; !file->Flush(error))
                 view_.ShowMessage(error, MessageButtons::Ok);

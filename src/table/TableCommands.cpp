@@ -60,6 +60,7 @@ void TableController::DealerChoice(int choice) {
         return;
     }
     state_.MatchPlay = false;
+    view_.EnableCommand(Command::MatchResults, false);
     if (choice == 1) state_.Dealing = DealingMode::Practice;
     if (choice != 1 && choice != 6) state_.Dealing = DealingMode::HandFile;
 
@@ -111,6 +112,7 @@ void TableController::DealerChoice(int choice) {
         const FormResult match = view_.OpenForm(Form::Match, 0);
         if (!match.Accepted) return;
         state_.MatchPlay = true;
+        view_.EnableCommand(Command::MatchResults, true);
         // The last board the player finished; the next hand step moves past it.
         state_.HandNumber = match.Number;
         break;
@@ -142,8 +144,12 @@ void TableController::ScoreBookClick() {
         view_.ShowMessage("This Bridge File is empty!!!", MessageButtons::Ok);
         return;
     }
-    view_.OpenForm(Form::ScoreBook, 2);
+    view_.OpenForm(Form::ScoreBook, ScoreBookBoardView);
 }
+
+void TableController::OpenRoomClick() { view_.OpenForm(Form::ScoreBook, ScoreBookOpenRoomView); }
+
+void TableController::ClosedRoomClick() { view_.OpenForm(Form::ScoreBook, ScoreBookClosedRoomView); }
 
 void TableController::MatchResultsClick() {
     if (state_.MatchPlay) view_.OpenForm(Form::MatchResults, 0);
@@ -221,7 +227,12 @@ void TableController::CloseDDResultsClick() {
 
 void TableController::SwapConventionCardsClick() {
     bidder_.SwapConventionCards();
+    // The sides are named after their cards: the names change places with the cards.
+    std::swap(options_.NSTeamName, options_.EWTeamName);
     UpdateCaptions();
+    if (network_ == nullptr) {
+        for (TSeat s = North; s <= West; ++s) view_.SetSeatName(s, SeatPlayerName(s));
+    }
 }
 
 std::string TableController::ProblemReportUrl(const BoardRecord& board,
@@ -274,6 +285,18 @@ int TableController::AddCustomDeal(const DealtBoard& deal) {
         return 0;
     }
     return number;
+}
+
+int TableController::PlaySavedCustomDeals(const std::string& path, int firstSaved) {
+    const std::vector<std::string> messages = files_.OpenFile(path);
+    for (const std::string& message : messages) view_.ShowMessage(message, MessageButtons::Ok);
+    const TableHandFile* file = File();
+    if (file == nullptr || file->HighestHandNumber() < firstSaved) {
+        files_.OpenNewHands();
+        return 0;
+    }
+    UpdateCaptions();
+    return firstSaved;
 }
 
 }  // namespace corvane

@@ -153,7 +153,7 @@ void TableController::StartNewHand() {
         if (view_.ShowMessage("You have completed all the hands in this file. Do you want to see "
                               "the Score Book",
                               MessageButtons::YesNo) == MessageAnswer::Yes) {
-            view_.OpenForm(Form::ScoreBook, 2);
+            view_.OpenForm(Form::ScoreBook, ScoreBookBoardView);
         }
         files_.OpenNewHands();
         state_.HandNumber = std::max(1, File()->HighestHandNumber());
@@ -166,6 +166,9 @@ void TableController::StartNewHand() {
     view_.StopTimer(TableTimer::ClearTable);
     state_.Phase = PhaseDealing;
     RefreshSeatFlags();
+    // The last hand ended with every hand shown; the new deal is drawn as the options say.
+    state_.AllHandsShown = false;
+    shownByButton_.reset();
     Busy(true);
     const bool loaded = LoadBoard();
     Busy(false);

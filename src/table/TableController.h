@@ -87,6 +87,10 @@ public:
     // Adds a deal made by the custom dealer to the current hand file as its next board and
     // returns that board's number; 0 after showing why it could not be stored.
     int AddCustomDeal(const DealtBoard& deal);
+    // Deals the custom dealer saved are played from the file they went to: it becomes the
+    // current hand file. Returns the board to play, firstSaved, or 0 when the file could not be
+    // opened (after showing why).
+    int PlaySavedCustomDeals(const std::string& path, int firstSaved);
     // The named practice patterns the practice pattern may refer to.
     void SetPracticePatterns(PatternFile patterns) { patterns_ = std::move(patterns); }
 
@@ -170,6 +174,9 @@ public:
     void ShowAllHands();          // F8
     void HideNonPlayingHands();   // F9
     void ScoreBookClick();
+    // The end-of-scoring panel's "&Open Rm" and "&Closed Rm": the score book on that room's result.
+    void OpenRoomClick();
+    void ClosedRoomClick();
     void MatchResultsClick();
     void PreferencesClick();
     void SaveHandClick();
@@ -219,6 +226,7 @@ private:
     void ClearTrickDisplay();
     void ReplayPlayRecord(int count, int displayFrom);
     bool MayTakeBackCard() const;
+    bool ForcedCardDue() const;
     void TakeBackOneCard();
     void ReturnToPerson();
     void PlayPersonCard(CardCode card);

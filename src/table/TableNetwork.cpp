@@ -34,6 +34,7 @@ void TableController::EnterNetworkMode(TableNetwork& network, int networkSeats, 
     options_.DDPlayOpenRoom = false;
     state_.Dealing = DealingMode::Network;
     state_.MatchPlay = false;
+    view_.EnableCommand(Command::MatchResults, false);
     state_.OpenRoom = true;
     state_.Phase = PhaseNetworkStart;
     CloseDealerOptions();

@@ -86,16 +86,21 @@ void TableController::BeforeEachPlay() {
     view_.HighlightCard(hand.Seat, selectedCard_);
     if (hand.PlayedHere) view_.ShowPanel(Panel::PlayPad, true);
 
-    // A forced card is played for the person, but never the lead to the last trick, so the
-    // person sees the last trick begin.
+    if (ForcedCardDue()) PlaySelectedCard();
+}
+
+// A card the person has no choice about is played for the person: the last card of the hand,
+// or with "AutoPlaySingleton" the only card of the suit led. Never the lead to the last trick,
+// so the person sees the last trick begin, and not while the computer is playing: its turn
+// ends first.
+bool TableController::ForcedCardDue() const {
+    const THands& hand = hands_[state_.CurrentSeat];
     const bool leading = state_.TrickPosition() == 1;
     const bool forced =
         hand.CardCount() == 1 ||
         (options_.AutoPlaySingleton && !leading && hand.Suits[state_.SuitLed].Length == 1);
-    if (!takingBack_ && state_.Mode != PlayMode::Fast && state_.CardsPlayed != 48 &&
-        inputEnabled_ && hand.PlayedHere && forced) {
-        PlaySelectedCard();
-    }
+    return forced && !takingBack_ && state_.Mode != PlayMode::Fast && state_.CardsPlayed != 48 &&
+           state_.Phase == PhasePlaying && inputEnabled_ && hand.PlayedHere;
 }
 
 void TableController::PlayTrickToHuman() {
@@ -123,6 +128,8 @@ void TableController::PlayTrickToHuman() {
         EndOfHand();
     } else if (state_.OpenRoom && state_.CardsPlayed < CardsInDeal) {
         UpdatePlayPad();
+        // The computer's cards are in: a card forced on the person follows them.
+        if (ForcedCardDue()) PlaySelectedCard();
     }
 }
 

@@ -52,6 +52,7 @@ enum class Command {
     Replay,        // the end-of-scoring panel's "Re&play"
     ReviewMenu,
     PlayOptionsMenu,
+    MatchResults,  // the review menu's "&Match Results": only in a match
 };
 
 // Texts the controller sets.
@@ -98,6 +99,12 @@ enum class Form {
     HelpBidDefinitions,
     DeleteMatches,
 };
+
+// The argument of Form::ScoreBook, the view it opens on: the person's result, the closed room's,
+// or every result of the board.
+inline constexpr std::int32_t ScoreBookOpenRoomView = 0;
+inline constexpr std::int32_t ScoreBookClosedRoomView = 1;
+inline constexpr std::int32_t ScoreBookBoardView = 2;
 
 struct FormResult {
     bool Accepted = false;

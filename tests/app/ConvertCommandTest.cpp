@@ -57,18 +57,34 @@ TEST(ConvertCommandTest, PbnToHandFileAndBackWithSummaryAndUnlistedTags) {
     EXPECT_NE(ReadAll(folder.File("out.pbn")).find("[Contract \"4H\"]\n"), std::string::npos);
 }
 
+// A board the table would refuse to load is an error here too, though its deal is whole.
+TEST(ConvertCommandTest, ABoardTheTableRefusesCountsAsAnError) {
+    corvane::test::TempFolder folder;
+    const std::string ini = folder.File("hands.ini");
+    corvane::test::WriteFile(ini, "[_1]\nDealer=X\nDeal=" + WholeDeal +
+                                      "\n[_1.a]\nContract=4H\nDeclarer=S\nResult=10\n"
+                                      "[_1.b]\nContract=3N\nDeclarer=N\nResult=9\n"
+                                      "[_1.c]\nContract=2S\nDeclarer=E\nResult=8\n");
+    const std::string errors = folder.File("errors.txt");
+    const ConvertRun run = Convert(ini + " " + folder.File("out.pbn"), errors);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, ini + ": 1 boards, 3 results, 1 errors -> " + folder.File("out.pbn") + "\n");
+    EXPECT_EQ(ReadAll(errors), "Board _1: Dealer not N,E,S, or  W : X\n"
+                               "corvane-cli convert: 1 errors; 1 boards were written\n");
+}
+
 TEST(ConvertCommandTest, PartlyDamagedFileKeepsWhatWasReadButFails) {
     corvane::test::TempFolder folder;
     const std::string pbn = folder.File("in.pbn");
     // A second board without a whole deal, and an escape byte that must not reach the terminal.
-    corvane::test::WriteFile(pbn, "[Deal \"" + WholeDeal + "\"]\n\n[Deal \"N:- - \x1B[2J -\"]\n");
+    corvane::test::WriteFile(pbn, "[Dealer \"N\"]\n[Deal \"" + WholeDeal + "\"]\n\n[Deal \"N:- - \x1B[2J -\"]\n");
     const std::string errors = folder.File("errors.txt");
     const ConvertRun run = Convert(pbn + " " + folder.File("out.ini"), errors);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, pbn + ": 2 boards, 0 results, 1 errors -> " + folder.File("out.ini") + "\n");
     EXPECT_EQ(ReadAll(errors), "Board _2: no whole deal : N:- - \\x1B[2J -\n"
                                "corvane-cli convert: 1 errors; 2 boards were written\n");
-    EXPECT_NE(ReadAll(folder.File("out.ini")).find("[_1]\nDeal=" + WholeDeal), std::string::npos);
+    EXPECT_NE(ReadAll(folder.File("out.ini")).find("\nDeal=" + WholeDeal + "\n"), std::string::npos);
 }
 
 TEST(ConvertCommandTest, AFileThatGivesNothingFailsAndWritesNothing) {
@@ -99,7 +115,7 @@ TEST(ConvertCommandTest, AFileThatGivesNothingFailsAndWritesNothing) {
 TEST(ConvertCommandTest, CarriageReturnsAloneEndLines) {
     corvane::test::TempFolder folder;
     const std::string pbn = folder.File("mac.pbn");
-    corvane::test::WriteFile(pbn, "[Deal \"" + WholeDeal + "\"]\r[Contract \"4H\"]\r\r[Deal \"" +
+    corvane::test::WriteFile(pbn, "[Dealer \"N\"]\r[Deal \"" + WholeDeal + "\"]\r[Contract \"4H\"]\r\r[Deal \"" +
                                       WholeDeal + "\"]\r[Contract \"3N\"]\r");
     const std::string errors = folder.File("errors.txt");
     const ConvertRun run = Convert(pbn + " " + folder.File("out.ini"), errors);

@@ -303,6 +303,27 @@ TEST(HandFileStatus, AResultStartedButNeverScoredCountsAsNotPlayedEverywhere) {
     EXPECT_NE(pbn.find("[Table \"Bob\"]"), std::string::npos) << pbn;
 }
 
+TEST(HandFileStatus, AnImportedTableWithAnAuctionButNoResultIsNotPlayed) {
+    // The open room bid 1S and claimed nine tricks; the closed room's 2N was never finished.
+    const std::string hands = "S2TKH248TQD7C259T,S456H56JKD45TC7QA,S389QAH379AD29KC3,";
+    HandFile file("pn|S1,W1,N1,E1,S2,W2,N2,E2|qx|o1|md|3" + hands +
+                      "|sv|o|mb|1S|mb|p|mb|p|mb|p|mc|9|qx|c1|md|3" + hands + "|sv|o|mb|2N|mb|p|mb|p|mb|p|",
+                  "match.lin");
+    TBridgeINI match = file.Open();
+    ASSERT_EQ(match.LoadBoard(1), 0);
+    ASSERT_EQ(match.ReadString("_1.c", "Contract", ""), "2N");
+    match.LoadResult("_1.c");
+    EXPECT_EQ(match.Record.Score, NotPlayedScore);
+    // Nothing to compare against: the open room wins no IMPs from it.
+    match.LoadResult("_1.o");
+    EXPECT_EQ(match.Record.Score, 140);
+    EXPECT_EQ(match.Record.ScoreIMP, 0);
+    // A result stored with its tricks is still scored from them.
+    match.WriteString("_1.c", "Result", "7");
+    match.LoadResult("_1.c");
+    EXPECT_EQ(match.Record.Score, -50);
+}
+
 TEST(HandFileStatus, BoardsAreFoundByTheirDisplayNumber) {
     HandFile file("[_1]\nBoard=17\nDealer=N\n[_2]\nDealer=N\n[_3]\nBoard=_5.x\nDealer=N\n");
     TBridgeINI hands = file.Open();

@@ -184,7 +184,9 @@ std::map<std::string, ResultValues> ResultsOf(const TBigIniFile& store) {
         const TSeat declarer = SeatFromLetter(store.ReadString(section, "Declarer", "")).value_or(South);
         const std::string score = store.ReadString(section, "Score", "");
         if (!score.empty()) v.score = ScoreFromText(score, declarer);
-        results[section] = v;
+        // The room a result was played in names it: a file's own room, else its section's.
+        const std::string room = store.ReadString(section, "Room", "");
+        results[room.empty() ? section : deal + "." + room] = v;
     }
     return results;
 }
@@ -207,7 +209,7 @@ TEST(DealFileCorpusTest, RealEventsSurviveTheRoundTripThroughAHandFile) {
         const auto after = ResultsOf(second);
         ASSERT_EQ(before.size(), after.size());
         EXPECT_GT(before.size(), 0U);
-        // Sections are named by room: match them by board and order within the board.
+        // Match the results by board and room.
         auto a = before.begin();
         auto b = after.begin();
         for (; a != before.end(); ++a, ++b) {

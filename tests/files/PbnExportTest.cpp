@@ -83,6 +83,25 @@ TEST(PbnExportTest, OneBoardOnly) {
     EXPECT_NE(pbn.find("[Board \"7\"]"), std::string::npos);
 }
 
+// A match file read and written again keeps its tables, rooms and scoring, which do not name
+// the result sections.
+TEST(PbnExportTest, ATeamsFileKeepsItsTablesRoomsAndScoringThroughTheHandFile) {
+    const auto game = [](const std::string& north, const std::string& room) {
+        return "[Board \"1\"]\n[North \"" + north + "\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"" +
+               Deal + "\"]\n[Scoring \"IMP\"]\n[Declarer \"S\"]\n[Contract \"4H\"]\n[Result \"10\"]\n"
+               "[Room \"" + room + "\"]\n[Table \"7\"]\n\n";
+    };
+    const std::string pbn = ExportPbnText(HandFileOf(ImportPbn(LinesOfText(game("Linde", "Open") + game("Lindermann", "Closed")))));
+    for (const std::string tag : {"[Room \"Open\"]", "[Room \"Closed\"]", "[Scoring \"IMP\"]"}) {
+        EXPECT_NE(pbn.find(tag), std::string::npos) << tag;
+    }
+    size_t tables = 0;
+    for (size_t at = pbn.find("[Table \"7\"]"); at != std::string::npos; at = pbn.find("[Table \"7\"]", at + 1)) ++tables;
+    EXPECT_EQ(tables, 2U);
+    EXPECT_EQ(pbn.find("\"o\""), std::string::npos);
+    EXPECT_EQ(pbn.find("\"c\""), std::string::npos);
+}
+
 TEST(PbnExportTest, CopyToPbnWritesBesideTheHandFileAndSaysSo) {
     test::TempFolder folder;
     const std::string ini = folder.File("deals.ini");
@@ -95,9 +114,15 @@ TEST(PbnExportTest, CopyToPbnWritesBesideTheHandFileAndSaysSo) {
     EXPECT_EQ(whole.message, "The entire file has been copied to:\r" + whole.path);
     EXPECT_EQ(HandFileOf(ImportPbn(test::FileLines(whole.path))).Sections().Count(), 2);
 
+    // The name is taken now (as by the PBN file a hand file was converted from): the copy of one
+    // deal goes beside it and leaves the whole file as it was.
+    const std::string wholeText = test::ReadFile(whole.path);
     const PbnCopy one = CopyToPbn(handFile, 2, true);
+    EXPECT_EQ(one.path, folder.File("deals (2).pbn"));
     EXPECT_EQ(one.message, "This deal has been copied to:\r" + one.path);
     EXPECT_EQ(HandFileOf(ImportPbn(test::FileLines(one.path))).Sections().Count(), 1);
+    EXPECT_EQ(test::ReadFile(whole.path), wholeText);
+    EXPECT_EQ(CopyToPbn(handFile, 1, true).path, folder.File("deals (3).pbn"));
 
     // A copy that cannot be written is never reported as made.
     TBiggerINIFile nowhere(folder.File("missing/deals.ini"), true);

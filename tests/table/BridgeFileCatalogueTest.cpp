@@ -216,10 +216,10 @@ TEST_F(Catalogue, ConvertingWritesEachFileWholeAsPbnAndKeepsTheLastCurrent) {
     EXPECT_NE(club.find("[Board \"12\"]"), std::string::npos);
     EXPECT_NE(club.find("[Contract \"4S\"]"), std::string::npos);
     EXPECT_EQ(catalogue.CurrentName(), "deals.ini");
-    // The PBN replaced by its own conversion is kept in the trash, not lost.
-    EXPECT_TRUE(InTrash("deals.pbn"));
-    EXPECT_EQ(ReadFile(folder.File("xdg/Trash/files/deals.pbn")), original);
-    EXPECT_NE(ReadFile(folder.File("deals.pbn")).find("[Board \"7\"]"), std::string::npos);
+    // The PBN the deals came from stays as it was; its conversion goes beside it.
+    EXPECT_EQ(ReadFile(folder.File("deals.pbn")), original);
+    EXPECT_FALSE(InTrash("deals.pbn"));
+    EXPECT_NE(ReadFile(folder.File("deals (2).pbn")).find("[Board \"7\"]"), std::string::npos);
 }
 
 TEST_F(Catalogue, DealsTheCustomDealerSavedOpenAsTheirBoards) {

@@ -94,6 +94,18 @@ TEST_F(ClosedRoomTest, TheClosedRoomReplaysTheBoardAndThePadComparesBothRooms) {
     EXPECT_DOUBLE_EQ(table->RunningTotal(), open->ScoreIMP);
 }
 
+TEST_F(ClosedRoomTest, TheTricksBesideTheResultAreThisTablesNotTheClosedRooms) {
+    options.PlayerName = "Ann";
+    // South plays in spades here; West declares notrump in the closed room.
+    PlayByComputer({Pass, BidCode(4, Spades)}, {Pass, Pass, BidCode(1, NoTrump)});
+    const auto open = Result("Ann");
+    const auto closed = Closed();
+    ASSERT_TRUE(open && closed);
+    ASSERT_NE(open->Tricks, closed->Tricks);
+    EXPECT_EQ(view.CaptionOf(Caption::TricksWon), "Declarer " + std::to_string(open->Tricks) +
+                                                      "  Defence " + std::to_string(13 - open->Tricks));
+}
+
 TEST_F(ClosedRoomTest, TheRecapTabsShowEachRoomsAuction) {
     PlayByComputer({Pass, BidCode(4, Spades)}, {Pass, BidCode(1, NoTrump)});
     // After the closed room the open room's auction is shown, its tab pressed.

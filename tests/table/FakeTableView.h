@@ -34,6 +34,8 @@ public:
     bool DDShown = false;
     bool ProgramEnded = false;
     CardCode Highlighted = NoCard;
+    std::function<bool(TSeat)> HandShown;  // asks the table, as a window would when it redraws
+    std::map<TSeat, bool> DrawnFaceUp;     // each seat as its last redraw showed it
 
     MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons) override {
         Messages.push_back(text);
@@ -51,7 +53,9 @@ public:
     void EnableCommand(Command command, bool enabled) override { Enabled[command] = enabled; }
     void SetCaption(Caption caption, const std::string& text) override { Captions[caption] = text; }
     void SetSeatName(TSeat seat, const std::string& name) override { SeatNamesShown[seat] = name; }
-    void RedrawHand(TSeat) override {}
+    void RedrawHand(TSeat seat) override {
+        if (HandShown) DrawnFaceUp[seat] = HandShown(seat);
+    }
     void ShowTrickCard(TSeat seat, CardCode card) override { TrickCards[seat] = card; }
     void HighlightCard(TSeat, CardCode card) override { Highlighted = card; }
     void AuctionChanged() override {}

@@ -90,17 +90,53 @@ TEST_F(TableTest, DoubleDummyRequestNeedsABoard) {
 }
 
 TEST_F(TableTest, SwapOfTheConventionCardsByKeyAndMenu) {
+    options.NSTeamName = "Std American";
+    options.EWTeamName = "Two over One";
     Start();
-    view.Captions.erase(Caption::NSTeamLine);
     Key(KeyCode::F11);
     EXPECT_EQ(bidder.Swaps, 1);
-    EXPECT_EQ(view.CaptionOf(Caption::NSTeamLine), "N-S :  N-S");  // the names are drawn again
+    // The sides' names and the computer's seats go with the cards.
+    EXPECT_EQ(view.CaptionOf(Caption::NSTeamLine), "N-S :  Two over One");
+    EXPECT_EQ(view.CaptionOf(Caption::EWTeamLine), "E-W:  Std American");
+    EXPECT_EQ(view.SeatNamesShown[North], "Two over One N");
+    EXPECT_EQ(view.SeatNamesShown[West], "Std American W");
     table->SwapConventionCardsClick();
     EXPECT_EQ(bidder.Swaps, 2);
+    EXPECT_EQ(view.CaptionOf(Caption::NSTeamLine), "N-S :  Std American");
+    EXPECT_EQ(view.SeatNamesShown[North], "Std American N");
     // No key reaches the table while the dealer-options panel is open.
     table->OpenDealerOptions();
     Key(KeyCode::F11);
     EXPECT_EQ(bidder.Swaps, 2);
+}
+
+TEST_F(TableTest, EachRoomsButtonOpensTheScoreBookOnThatRoom) {
+    Start();
+    std::vector<std::int32_t> views;
+    view.WhileFormOpen = [&](Form form, std::int32_t argument) {
+        if (form == Form::ScoreBook) views.push_back(argument);
+    };
+    table->OpenRoomClick();
+    table->ClosedRoomClick();
+    table->ScoreBookClick();
+    EXPECT_EQ(views, (std::vector<std::int32_t>{ScoreBookOpenRoomView, ScoreBookClosedRoomView,
+                                                ScoreBookBoardView}));
+}
+
+TEST_F(TableTest, MatchResultsIsEnabledOnlyInAMatch) {
+    options.LastHandInMatch = 4;
+    Build();
+    view.FormResults[Form::Match].push_back({true, 0});
+    table->DealerChoice(6);
+    ASSERT_TRUE(S().MatchPlay);
+    EXPECT_TRUE(view.IsEnabled(Command::MatchResults));
+    table->DealerChoice(0);
+    ASSERT_FALSE(S().MatchPlay);
+    EXPECT_FALSE(view.IsEnabled(Command::MatchResults));
+    // A match chosen but cancelled is no match either.
+    view.Enabled[Command::MatchResults] = true;
+    table->DealerChoice(6);
+    EXPECT_FALSE(view.IsEnabled(Command::MatchResults));
 }
 
 TEST_F(TableTest, AuctionReviewExplainsTheChosenSeatAndComesBack) {

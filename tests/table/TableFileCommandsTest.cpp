@@ -4,6 +4,7 @@
 #include "FakeTableView.h"
 #include "TableFixture.h"
 #include "files/BridgeINI.h"
+#include "files/CustomDealSave.h"
 #include "support/TempFolder.h"
 #include "table/BridgeHandFile.h"
 
@@ -111,21 +112,47 @@ TEST_F(TableFileCommands, CopyToPbnWritesBesideTheFileAndSaysWhere) {
     EXPECT_NE(deal.find("[Board \"2\"]"), std::string::npos);
     EXPECT_EQ(deal.find("[Board \"1\"]"), std::string::npos);
 
+    // The first copy is not replaced: the second goes beside it.
     table->CopyToPbnClick(false);
-    EXPECT_EQ(view.Messages.back(), "The entire file has been copied to:\r" + NewHandsPbn());
-    const std::string whole = ReadFile(NewHandsPbn());
+    const std::string second = folder.File("New Hands (2).pbn");
+    EXPECT_EQ(view.Messages.back(), "The entire file has been copied to:\r" + second);
+    EXPECT_EQ(ReadFile(NewHandsPbn()), deal);
+    const std::string whole = ReadFile(second);
     EXPECT_NE(whole.find("[Board \"1\"]"), std::string::npos);
     EXPECT_NE(whole.find("[Board \"2\"]"), std::string::npos);
 }
 
 TEST_F(TableFileCommands, ACopyThatCannotBeWrittenSaysWhyNotWhere) {
     DealBoards(1, 1);
-    // A folder in the way of the PBN file.
-    std::filesystem::create_directory(NewHandsPbn());
+    // The folder is gone from under the hand file.
+    std::filesystem::remove_all(folder.Path());
     table->CopyToPbnClick(false);
     ASSERT_EQ(view.Messages.size(), 1u);
     EXPECT_EQ(view.Messages[0].find("copied to"), std::string::npos);
     EXPECT_FALSE(view.Messages[0].empty());
+}
+
+TEST_F(TableFileCommands, DealsTheCustomDealerSavedArePlayedFromTheirFileFirstOneFirst) {
+    DealBoards(2, 2);
+    const std::string saved = folder.File("Custom 12-14.pbn");
+    std::vector<DealtBoard> deals;
+    for (const std::int32_t seed : {12345, 777}) {
+        deals.push_back(DealFromSeed(seed));
+        const CustomDealRecord record{deals.back().Holdings, deals.back().Dealer, deals.back().Vul,
+                                      seed, "2026.12.14"};
+        ASSERT_EQ(SaveCustomDeal(saved, record).Board, static_cast<int>(deals.size()));
+    }
+    view.WhileFormOpen = [&](Form form, std::int32_t) {
+        if (form != Form::CustomDealer) return;
+        view.FormResults[form].push_back({true, table->PlaySavedCustomDeals(saved, 1)});
+    };
+    table->DealerChoice(2);
+    EXPECT_EQ(files->Current()->FileName(), "Custom 12-14.ini");
+    EXPECT_EQ(table->State().HandNumber, 1);
+    EXPECT_EQ(table->Board().Holdings, deals[0].Holdings);
+    EXPECT_EQ(table->Board().SeedText, "12345");
+    // "New Hands.ini" got nothing.
+    EXPECT_EQ(BoardsOnDisk(), (std::vector<int>{1, 2}));
 }
 
 TEST_F(TableFileCommands, ZeroingTheRubberPadClearsItsCountersAndTheLastHandLine) {

@@ -83,6 +83,7 @@ protected:
             files.NewHands().AddBoard(number++, board);
         }
         table = std::make_unique<TableController>(view, bidder, solver, files, dealing, options);
+        view.HandShown = [this](TSeat seat) { return table->IsHandShown(seat); };
     }
     void Start(std::initializer_list<std::int32_t> seeds = {12345}) {
         Build(seeds);

@@ -112,6 +112,32 @@ TEST_F(TableTest, NothingOfAFinishedHandLeaksIntoTheNext) {
     EXPECT_EQ(files.NewHands().Results(2).size(), 1u);
 }
 
+// A finished hand is shown face up; every way to the next deal draws that deal as the options say.
+TEST_F(TableTest, TheNextDealIsDrawnWithOnlyTheSeenHandsFaceUp) {
+    Start({12345, 1000003, 1});
+    const auto finishBoard = [this] {
+        if (S().Phase == PhaseBidding) Type("1N");
+        if (S().Phase == PhaseBiddingOver) table->StartButtonClick();
+        table->FastClaimClick();
+        ASSERT_EQ(S().Phase, PhaseHandOver);
+        ASSERT_TRUE(view.DrawnFaceUp[North]);
+    };
+    const auto expectOnlySouthShown = [this](const char* how) {
+        for (TSeat s = North; s <= West; ++s) {
+            EXPECT_EQ(view.DrawnFaceUp[s], s == South) << how << ", seat " << SeatLetters[s];
+        }
+    };
+    finishBoard();
+    Key(KeyCode::F2);
+    expectOnlySouthShown("next hand");
+    finishBoard();
+    table->PriorHandClick();
+    expectOnlySouthShown("prior hand");
+    finishBoard();
+    table->StartNewHand();
+    expectOnlySouthShown("rebid");
+}
+
 TEST_F(TableTest, NextPriorAndRebid) {
     Start({12345, 1000003, 1});
     EXPECT_FALSE(view.IsEnabled(Command::PriorHand));

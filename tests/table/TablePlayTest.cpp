@@ -283,6 +283,33 @@ TEST_F(TableTest, SingletonInTheSuitLedIsPlayedAutomatically) {
     }
 }
 
+TEST_F(TableTest, ACardForcedAfterTheComputersPlayIsPlayedForThePerson) {
+    // Dummy holds one club and one diamond, all West can lead.
+    const char* pbn = "N:AKQJT.AKQJT9.3.2 98765432.8765.4. .432.AKQJT98765. ..2.AKQJT9876543";
+    for (bool autoPlay : {true, false}) {
+        options.AutoPlaySingleton = autoPlay;
+        Build({});
+        BoardRecord board;
+        ASSERT_TRUE(DealFromPbn(pbn, board.Holdings));
+        board.Dealer = East;
+        board.BoardText = "1";
+        files.NewHands().AddBoard(1, board);
+        table->StartNewHand();
+        Type("1D");
+        ASSERT_EQ(S().Phase, PhaseBiddingOver);
+        table->StartButtonClick();
+        ASSERT_EQ(S().Dummy, North);
+        if (autoPlay) {
+            // West's lead, dummy's forced card, East's card: South to play.
+            EXPECT_EQ(S().CardsPlayed, 3);
+            EXPECT_EQ(S().CurrentSeat, South);
+        } else {
+            EXPECT_EQ(S().CardsPlayed, 1);
+            EXPECT_EQ(S().CurrentSeat, North);
+        }
+    }
+}
+
 TEST_F(TableTest, HintShowsTheComputersCardAndASecondPressPlaysIt) {
     BidOneHeartBySouth();
     table->HintClick();

@@ -78,16 +78,32 @@ class CustomDealerTest : public QObject {
         QVERIFY(text.contains(QStringLiteral(
             "[Deal \"N:AKQJ.T98.765.432 6543.J76.AKQ.AKQ 2.5432.JT98.JT98 T987.AKQ.432.765\"]")));
 
-        // Leaving with an unsaved complete deal asks first.
+        // Leaving with an unsaved complete deal asks first; No discards it.
         form.ClearDeal();
         QVERIFY(!form.FinishedDeal());
         Button(form, QStringLiteral("DeckS14"))->click();
         QVERIFY(form.FinishDealing());
+        QVERIFY(Holds(form.FinishedDeal()->Holdings[North][Spades], Ace));
         answer_ = QMessageBox::No;
         form.accept();
         QCOMPARE(messages_.last(), QStringLiteral("Save Deal ?"));
-        QVERIFY(form.FinishedDeal());
-        QVERIFY(Holds(form.FinishedDeal()->Holdings[North][Spades], Ace));
+        QVERIFY(!form.FinishedDeal());
+    }
+
+    void AFinishedDealIsSavedWithTheSeedItWasFinishedFrom() {
+        QTemporaryDir folder;
+        // The table's board had no seed.
+        TCustDealer form(Empty(), North, VulNone, ToFolder(folder), 0);
+        Button(form, QStringLiteral("DeckS14"))->click();
+        QVERIFY(form.FinishDealing());
+        const std::int32_t seed = form.FinishedDeal()->Seed;
+        QVERIFY(seed != 0);
+        const QString file = folder.filePath(QStringLiteral("seeded.pbn"));
+        QVERIFY(form.SaveDeal(ToCore(file)));
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(saved.readAll())
+                    .contains(QStringLiteral("[Generator \"%1\"]").arg(seed)));
     }
 
     void RefusalsShowTheirMessages() {

@@ -112,6 +112,8 @@ private Q_SLOTS:
         QCOMPARE(desk_->DealerOptions()->PlayerSelector()->count(), 1);
         QVERIFY(!desk_->Action(QStringLiteral("ScoreBook"))->isEnabled() ||
                 !desk_->menuBar()->actions().at(2)->menu()->isEnabled());
+        // No match is being played: there are no match results to see.
+        QVERIFY(!desk_->Action(QStringLiteral("MatchResults"))->isEnabled());
 
         desk_->DealerOptions()->PlayerSelector()->setEditText(QString());
         QTest::mouseClick(desk_->DealerOptions()->ButtonNamed(QStringLiteral("StartPlay")), Qt::LeftButton);

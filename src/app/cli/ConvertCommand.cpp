@@ -70,8 +70,7 @@ void Convert(const std::string& in, const std::string& out) {
         std::string().swap(text);
         converted = ConvertDealLines(inKind, lines, eventDate);
     }
-    TBiggerINIFile handFile("", true);
-    handFile.LoadLines(std::move(converted.lines));
+    TBridgeINI handFile(std::move(converted.lines));
 
     int boards = 0;
     int wholeDeals = 0;
@@ -89,11 +88,14 @@ void Convert(const std::string& in, const std::string& out) {
         ++boards;
         const std::string deal = handFile.ReadString(name, "Deal", "");
         DealHoldings holdings{};
-        if (DealFromPbn(deal, holdings) && CardCount(holdings) == 52) {
-            ++wholeDeals;
-        } else {
+        if (!DealFromPbn(deal, holdings) || CardCount(holdings) != 52) {
             problems.push_back("Board " + name + ": no whole deal : " + deal);
+            continue;
         }
+        ++wholeDeals;
+        // The rest of the board as the table loads it: a board it refuses is no good board here.
+        const int errors = handFile.LoadBoard(SectionNumber(name));
+        for (int e = 0; e < errors; ++e) problems.push_back("Board " + name + ": " + handFile.ErrorList[static_cast<size_t>(e)]);
     }
     if (wholeDeals == 0) {
         // Nothing of use was read: junk, or a file of another kind given the wrong extension.

@@ -369,6 +369,7 @@ void TDeskTop::EnableCommand(Command command, bool enabled) {
         case Command::Replay: set(button("EOSReplay")); break;
         case Command::ReviewMenu: reviewMenu_->setEnabled(enabled); break;
         case Command::PlayOptionsMenu: playOptionsMenu_->setEnabled(enabled); break;
+        case Command::MatchResults: set(action("MatchResults")); break;
         }
     });
 }

@@ -109,8 +109,12 @@ FormResult TDeskTop::OpenForm(Form form, std::int32_t argument) {
             TCustDealer dealer(board.Holdings, board.Dealer, board.Vul, services_.Settings->PlayerFolder(), seed,
                                this);
             dealer.exec();
-            // A finished deal becomes the next board of the current hand file, and is played.
-            if (const std::optional<DealtBoard> deal = dealer.FinishedDeal()) {
+            // Saved deals are played from the file they were saved to, the first of them next;
+            // a deal finished but not saved becomes the next board of the current hand file.
+            if (dealer.FirstSavedBoard() > 0) {
+                const int number = controller_->PlaySavedCustomDeals(dealer.SavedPath(), dealer.FirstSavedBoard());
+                if (number > 0) result = {true, number};
+            } else if (const std::optional<DealtBoard> deal = dealer.FinishedDeal()) {
                 const int number = controller_->AddCustomDeal(*deal);
                 if (number > 0) result = {true, number};
             }

@@ -71,8 +71,10 @@ void TDeskTop::BuildMenus() {
 
     reviewMenu_ = menuBar()->addMenu(QStringLiteral("&Review"));
     AddAction(reviewMenu_, QStringLiteral("ScoreBook"), QStringLiteral("&Score Book"), {}, step(&TableController::ScoreBookClick));
+    // Outside a match there are no match results: the table enables it when a match starts.
     AddAction(reviewMenu_, QStringLiteral("MatchResults"), QStringLiteral("&Match Results"), {},
-              step(&TableController::MatchResultsClick));
+              step(&TableController::MatchResultsClick))
+        ->setEnabled(false);
     AddAction(reviewMenu_, QStringLiteral("ShowRubberPad"), QStringLiteral("Show &Rubber Score Pad"), {},
               form(Form::RubberScorePad));
     AddAction(reviewMenu_, QStringLiteral("ZeroRubberPad"), QStringLiteral("&Zero Rubber Score Pad"), {}, [this] {

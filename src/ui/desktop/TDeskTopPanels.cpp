@@ -293,9 +293,9 @@ void TDeskTop::BuildSidePanel() {
         auto* dd = PanelButton(endOfScoring_, QStringLiteral("EOSDDResult"), QStringLiteral("DD Result"));
         connect(dd, &QPushButton::clicked, this, [this] { Step(&TableController::DoubleDummyResults1Click); });
         auto* open = PanelButton(endOfScoring_, QStringLiteral("EOSOpenRoom"), QStringLiteral("&Open Rm"));
-        connect(open, &QPushButton::clicked, this, [this] { RunStep([this] { controller_->OpenFormClick(Form::ScoreBook); }); });
+        connect(open, &QPushButton::clicked, this, [this] { Step(&TableController::OpenRoomClick); });
         auto* closed = PanelButton(endOfScoring_, QStringLiteral("EOSClosedRoom"), QStringLiteral("&Closed Rm"));
-        connect(closed, &QPushButton::clicked, this, [this] { RunStep([this] { controller_->OpenFormClick(Form::ScoreBook); }); });
+        connect(closed, &QPushButton::clicked, this, [this] { Step(&TableController::ClosedRoomClick); });
         auto* rebid = PanelButton(endOfScoring_, QStringLiteral("EOSRebid"), QStringLiteral("Re&bid"));
         connect(rebid, &QPushButton::clicked, this, [this] { Step(&TableController::StartNewHand); });
         auto* replay = PanelButton(endOfScoring_, QStringLiteral("EOSReplay"), QStringLiteral("Re&play"));

@@ -185,6 +185,8 @@ TCustDealer::TCustDealer(const DealHoldings& deal, TSeat dealer, Vulnerability v
     setObjectName(QStringLiteral("CustomDealer"));
     setWindowTitle(QStringLiteral("Custom Dealer"));
     random_.SetSeed(platform::HighResolutionSeed());
+    // A table deal without a seed of its own is stored with the generator's.
+    if (seed_ == 0) seed_ = random_.RandomSeed();
     deal_.Load(deal);
     if (deal_.Complete()) finished_ = deal;
 
@@ -389,6 +391,8 @@ bool TCustDealer::FinishDealing() {
         if (progress.wasCanceled()) stop = true;
     });
     tick.start(100);
+    // The deal is stored with the seed it was finished from.
+    const std::int32_t seed = random_.RandomSeed();
     watcher.setFuture(QtConcurrent::run(
         [this, &stop, &attempts] { return deal_.Finish(random_, &stop, &attempts); }));
     if (!watcher.isFinished()) wait.exec();
@@ -398,6 +402,7 @@ bool TCustDealer::FinishDealing() {
         return false;
     }
     finished_ = *result.Deal;
+    seed_ = seed;
     deal_.Load(*result.Deal);
     Refresh();
     return true;
@@ -470,6 +475,8 @@ void TCustDealer::accept() {
         if (ShowMessage(this, question, QMessageBox::Yes | QMessageBox::No,
                         QMessageBox::Question) == QMessageBox::Yes) {
             SaveDeal();
+        } else {
+            finished_.reset();  // not saved: the deal is discarded, not played
         }
     }
     QDialog::accept();

@@ -30,7 +30,8 @@ class TCustDealer : public QDialog {
 
     const CustomDeal& Allocation() const { return deal_; }
     CustomDeal& Allocation() { return deal_; }
-    // The finished deal, once "Finish Dealing" succeeded or every seat was given 13 cards.
+    // The finished deal, once "Finish Dealing" succeeded or every seat was given 13 cards; none
+    // when the person chose not to save it on leaving. It carries the seed it was finished from.
     std::optional<DealtBoard> FinishedDeal() const;
     // The first board saved to a PBN file while the form was open; 0 when none.
     int FirstSavedBoard() const { return firstSaved_; }
