@@ -2,6 +2,7 @@
 
 #include "bidding/CallDescription.h"
 #include "bidding/DefinitionLanguage.h"
+#include "bidding/ForcedCall.h"
 #include "bidding/HandEvaluation.h"
 #include "bidding/PartnershipEvaluation.h"
 #include "bidding/SideDatabases.h"
@@ -464,6 +465,8 @@ void ChooseComputerCall(BidderContext& c, bool useSimulation) {
     c.ChosenCall = Pass;
 
     ScoreCandidate(c, Pass);
+    // A pass its rule ruled out: partner's call forces, or the auction must not die here.
+    const bool passForbidden = c.Score <= score::RuledOut && c.MeaningCode != meaning::NoMeaning;
     KeepInTopTwo(c);
     const Auction& a = c.Auction;
     const bool defending = AreOpponents(c.Bidder, a.Declarer);
@@ -479,10 +482,18 @@ void ChooseComputerCall(BidderContext& c, bool useSimulation) {
         if (c.Score >= std::min(c.TopTwo[0].Score, c.TopTwo[1].Score)) KeepInTopTwo(c);
     }
     if (useSimulation) ChooseBySimulation(c);
-    if (c.FallbackScore > score::NoFallback && c.BestScore < -2) c.ChosenCall = c.FallbackCall;
-    // Every candidate, the pass included, ruled out: a ruled-out bid would be a call whose
-    // meaning nobody can read, so the computer passes.
-    else if (c.BestScore <= score::RuledOut) c.ChosenCall = Pass;
+    // A call that fits the hand but for its strength understates it less than a pass that
+    // shows nothing: the hand too strong for every range still bids.
+    const bool strongerThanPass = c.ChosenCall == Pass && c.FallbackCall != Pass && c.BestScore <= 0;
+    if (c.FallbackScore > score::NoFallback && (c.BestScore < -2 || strongerThanPass)) {
+        c.ChosenCall = c.FallbackCall;
+    } else if (c.BestScore <= score::RuledOut) {
+        // Every candidate ruled out. Where passing is allowed the computer passes rather than
+        // make a call nobody can read; where it is not, the force is kept with the least bad bid,
+        // but never by guessing a slam.
+        const CallCode forced = passForbidden ? LeastBadForcedCall(c) : NoCall;
+        c.ChosenCall = IsBid(forced) && LevelOf(forced) < 6 ? forced : Pass;
+    }
     c.ComputerChoosing = false;
 }
 
@@ -496,7 +507,8 @@ std::string AcceptCall(BidderContext& c, CallCode call) {
     TBidInfo& shown = c.OwnShown();
     const TBidInfo shownBefore = shown;
     if (c.MeaningCode == meaning::WeakJumpOvercall && info.MinPts > 11) c.MeaningCode = meaning::Overcall;
-    const bool forcesGame = TwoOverOneGameForce(c, call);
+    // A strong jump shift forces to game as a two-over-one does.
+    const bool forcesGame = TwoOverOneGameForce(c, call) || c.MeaningCode == meaning::StrongJumpShift;
 
     std::string explanation;
     if (!info.Explanation.empty()) {
