@@ -7,6 +7,7 @@
 #include "bidding/PartnershipEvaluation.h"
 #include "bidding/SideDatabases.h"
 #include "bidding/Verification.h"
+#include "bidding/rules/SystemContinuations.h"
 #include "cards/CallText.h"
 #include "convention/CardVocabulary.h"
 
@@ -63,7 +64,7 @@ const SituationRule& ChooseRule(const BidderContext& c) {
     }
     if (call == Double) return r.ScoreDouble;
     if (call == Redouble) return r.ScoreRedouble;
-    if (c.Cards->CardTicked("ITAL") && r.ScoreTriColour) return r.ScoreTriColour;
+    if (c.Cards->CardTicked("ITAL") && ItalianCueSituation(c)) return r.ScoreTriColour;
     if (p == 33 || (p >= 133 && p <= 152)) return r.ScoreStrongClubContinuation;
     if (in({30, 31, 32, 35, 36, 111}) || (p >= 46 && p <= 72)) return r.ScoreAdvance;
     if (in({2, 3, 4, 24, 25, 26, 34, 37, 115}) || (p >= 73 && p <= 99)) return r.ScoreOpenerRebid;
