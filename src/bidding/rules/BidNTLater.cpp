@@ -277,8 +277,9 @@ void LaterTwoOrThreeNotrump(BidderContext& c) {
         info.MinPts = std::max(22 - c.PartnerMin, 0);
         return;
     }
-    // Facing opener the level ranges stand; elsewhere 3NT is a big hand.
-    if (!PartnerOpened(c)) info.MinPts = std::max(info.MinPts, 18);
+    // Between opener and responder the level ranges stand, the opener accepting an invitation
+    // included; elsewhere 3NT is a big hand.
+    if (!PartnerOpened(c) && !IOpened(c)) info.MinPts = std::max(info.MinPts, 18);
     if (c.JumpCount > 0) {
         c.MeaningCode = meaning::SignOff;
         if (c.PartnershipMax > 31) c.Score = 0;
