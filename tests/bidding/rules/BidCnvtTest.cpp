@@ -52,6 +52,31 @@ TEST_P(Doubles, TakeoutDoubleOfAnOpeningNeedsShapeAndAnOpeningHand) {
     EXPECT_LE(f.RuleScore("X"), score::RuledOut);
 }
 
+// A hand too strong to overcall doubles first, whatever its shape, and bids its suit or
+// notrump next.
+TEST_P(Doubles, StrongHandsDoubleWithoutTakeoutShape) {
+    // Seven-five with the high cards of a strong double.
+    f.Deal(East, "S:AKQ8543 H:5 D:- C:AKQ87");
+    f.Calls({"1D"});
+    EXPECT_EQ(f.RuleScore("X"), 100);
+    EXPECT_EQ(f.c.MeaningCode, meaning::StrongTakeoutDouble);
+    // A good five-card suit and four cards in theirs.
+    f.Deal(East, "S:A H:AQ862 D:AQ98 C:A97");
+    f.Calls({"1D"});
+    EXPECT_GT(f.ScoreOf("X"), 0);
+    EXPECT_EQ(f.ChooseText(), "X");
+    // Nineteen without a five-card suit, above the notrump overcall, short in their suit.
+    f.Deal(East, "S:AKQ2 H:KQ3 D:32 C:AJ32");
+    f.Calls({"1D"});
+    EXPECT_EQ(f.RuleScore("X"), 100);
+    EXPECT_EQ(f.c.MeaningCode, meaning::StrongTakeoutDouble);
+    // Seventeen without a good suit and long in theirs: no strong double.
+    f.Deal(East, "S:AQ2 H:KQ3 D:J432 C:AJ2");
+    f.Calls({"1D"});
+    f.RuleScore("X");
+    EXPECT_NE(f.c.MeaningCode, meaning::StrongTakeoutDouble);
+}
+
 TEST_P(Doubles, TakeoutDoubleOverMinorsAndHigherLevels) {
     // Both majors over a minor score best.
     f.Deal(East, "S:KJ32 H:AQ32 D:32 C:K32");
