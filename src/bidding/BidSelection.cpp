@@ -76,6 +76,13 @@ const SituationRule& ChooseRule(const BidderContext& c) {
     return r.ScoreOvercall;
 }
 
+// Our side's contract has reached game in its strain: no force carries the auction further.
+bool OurGameReached(const BidderContext& c) {
+    const CallCode highest = c.Auction.HighestBid;
+    return IsBid(highest) && !AreOpponents(c.Auction.Declarer, c.Bidder) &&
+           LevelOf(highest) >= GameLevelOfStrain(StrainOf(highest));
+}
+
 // Step 3.2: raising the strain already named, after a penalty double.
 void CheckRaiseAfterPenaltyDouble(BidderContext& c) {
     const int s = c.CandidateStrain;
@@ -483,16 +490,17 @@ void ChooseComputerCall(BidderContext& c, bool useSimulation) {
         if (c.Score >= std::min(c.TopTwo[0].Score, c.TopTwo[1].Score)) KeepInTopTwo(c);
     }
     if (useSimulation) ChooseBySimulation(c);
-    // A call that fits the hand but for its strength understates it less than a pass that
-    // shows nothing: the hand too strong for every range still bids.
-    const bool strongerThanPass = c.ChosenCall == Pass && c.FallbackCall != Pass && c.BestScore <= 0;
+    // While our side has not bid, a call that fits the hand but for its strength understates it
+    // less than a pass that shows nothing: the hand too strong for every range still bids.
+    const bool strongerThanPass = c.ChosenCall == Pass && c.FallbackCall != Pass && c.BestScore <= 0 &&
+                                  !c.OurMeanings.Intersects(meaning_sets::ActedMeanings);
     if (c.FallbackScore > score::NoFallback && (c.BestScore < -2 || strongerThanPass)) {
         c.ChosenCall = c.FallbackCall;
     } else if (c.BestScore <= score::RuledOut) {
         // Every candidate ruled out. Where passing is allowed the computer passes rather than
-        // make a call nobody can read; where it is not, the force is kept with the least bad bid,
-        // but never by guessing a slam.
-        const CallCode forced = passForbidden ? LeastBadForcedCall(c) : NoCall;
+        // make a call nobody can read; where it is not, the force is kept with the least bad bid
+        // up to game, but never by guessing a slam.
+        const CallCode forced = passForbidden && !OurGameReached(c) ? LeastBadForcedCall(c) : NoCall;
         c.ChosenCall = IsBid(forced) && LevelOf(forced) < 6 ? forced : Pass;
     }
     c.ComputerChoosing = false;
