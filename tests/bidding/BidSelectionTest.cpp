@@ -84,6 +84,21 @@ TEST(SelectionFrame, ForcedAuctionIsNeverDropped) {
     EXPECT_EQ(forced("S:5432 H:2 D:AQ32 C:K432"), "2C");
 }
 
+// No force carries the auction past a game our side has bid, nor into a slam.
+TEST(SelectionFrame, AForceEndsAtGame) {
+    BidderFixture f;
+    f.Deal(North, "S:432 H:AKQ32 D:AQ2 C:32", North);
+    f.Calls({"1H", "P", "4H", "P"});
+    f.c.Rules.ScorePass = [](BidderContext& c) {
+        c.MeaningCode = meaning::PassDefault;
+        c.Score = score::RuledOut;
+    };
+    f.c.Rules.ScoreOpenerRebid = {};
+    f.c.Rules.ScoreLaterCall = {};
+    f.c.Rules.ScoreSpecialContinuation = {};
+    EXPECT_EQ(f.ChooseText(), "P");
+}
+
 TEST(SelectionFrame, PassThatIsAllowedStaysWhenNothingElseFits) {
     BidderFixture f;
     f.Deal(South, "S:432 H:K32 D:AQ32 C:432", North);
