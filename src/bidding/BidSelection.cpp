@@ -21,6 +21,9 @@ namespace {
 size_t At(int i) { return static_cast<size_t>(i); }
 bool IsSuit(int s) { return s >= Clubs && s <= Spades; }
 
+// High cards that never pass over the opponents' opening for want of a call that fits.
+constexpr int StrongHandHCP = 15;
+
 // Partner's shown maximum above this means "not limited yet" unless a strong meaning says more.
 constexpr int UnlimitedMaximum = 30;
 constexpr int UnlimitedCountsAs = 13;
@@ -490,10 +493,13 @@ void ChooseComputerCall(BidderContext& c, bool useSimulation) {
         if (c.Score >= std::min(c.TopTwo[0].Score, c.TopTwo[1].Score)) KeepInTopTwo(c);
     }
     if (useSimulation) ChooseBySimulation(c);
-    // While our side has not bid, a call that fits the hand but for its strength understates it
-    // less than a pass that shows nothing: the hand too strong for every range still bids.
+    // Over their opening, while our side has not bid, a call that fits a strong hand but for its
+    // strength understates it less than a pass that shows nothing: the hand still bids.
+    const TSeat opener = c.Auction.Opener;
     const bool strongerThanPass = c.ChosenCall == Pass && c.FallbackCall != Pass && c.BestScore <= 0 &&
-                                  !c.OurMeanings.Intersects(meaning_sets::ActedMeanings);
+                                  opener != NoSeat && AreOpponents(opener, c.Bidder) &&
+                                  !c.OurMeanings.Intersects(meaning_sets::ActedMeanings) &&
+                                  c.BidderHand().HCP >= StrongHandHCP;
     if (c.FallbackScore > score::NoFallback && (c.BestScore < -2 || strongerThanPass)) {
         c.ChosenCall = c.FallbackCall;
     } else if (c.BestScore <= score::RuledOut) {

@@ -59,13 +59,6 @@ namespace {
 
 // ---- After partner's takeout double ------------------------------------------------------------
 
-// A holding that would rather defend their contract doubled than bid: five or more with strong
-// honours, or six with some.
-bool PenaltyPassHolding(Holding h) {
-    return (Length(h) >= 5 && HonourCount(h) >= 3 && SuitHCP(h) >= 6) ||
-           (Length(h) >= 6 && SuitHCP(h) >= 5);
-}
-
 // The score of a suit answer: majors first, then the longer suit.
 int SuitAnswerScore(const Advance& a) {
     const int l = a.Length(a.strain);

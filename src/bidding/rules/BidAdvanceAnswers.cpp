@@ -52,6 +52,8 @@ void AnswerCueRaise(Advance& a) {
             SetPoints(c, game == 5 ? 17 : 14, MostPoints);
             c.Score = 70;
         } else if (a.level < game && c.JumpCount == 0) {
+            // The minimum: natural, partner may still go on with the top of his range.
+            c.MeaningCode = meaning::Natural;
             SetPoints(c, 0, game == 5 ? 16 : 13);
             c.Score = 60;
         } else {
@@ -74,6 +76,9 @@ void AnswerRelay(Advance& a) {
     const int l = a.Length(a.strain);
     if (l < 4) return a.RuleOut();
     ScoreNaturalSuit(a, 4, 0, MostPoints, 50 + 5 * l + (MyShownSuit(a, a.strain) ? 0 : 10));
+    // The suit named is the one to play: partner raises or passes it.
+    c.MeaningCode = meaning::Raise;
+    a.info.FitSuit = static_cast<std::uint8_t>(a.strain);
 }
 
 // Partner's cue over my two-suiter shows game interest: the better of my suits, at game in a
@@ -108,11 +113,13 @@ void RebidAfterAnswer(Advance& a) {
         c.MeaningCode = meaning::Raise;
         a.info.FitSuit = static_cast<std::uint8_t>(answer);
         a.info.MinLen[At(answer)] = std::max<int>(a.info.MinLen[At(answer)], 4);
-        // The single raise 16 to 18, the jump 19 to 21, game with more.
+        // The single raise 16 to 18, the jump 19 to 21, game with more; two points more for
+        // each level above the three level.
+        const int higher = 2 * std::max(0, a.level - 3);
         if (a.level == game) {
             SetPoints(c, 22 - 2 * less, MostPoints);
         } else {
-            SetPoints(c, 16 + 3 * c.JumpCount - less, 18 + 3 * c.JumpCount - less);
+            SetPoints(c, 16 + 3 * c.JumpCount - less + higher, 18 + 3 * c.JumpCount - less + higher);
         }
         c.Score = 60 + a.Length(answer);
         return;

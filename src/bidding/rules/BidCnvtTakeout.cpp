@@ -120,9 +120,12 @@ void ScoreTakeoutDouble(BidderContext& c) {
     if (terms::IOpened(c)) min = std::max(min, c.Auction.HighestBid > BidCode(3, Spades) ? 18 : 16);
 
     // A strong hand doubles first and bids its own suit or notrump next, whatever its shape: a
-    // good suit of its own, or a hand above every overcall's range that is not long in theirs.
+    // good suit of its own, or a hand above every overcall's range without the takeout shape
+    // and not long in theirs.
     const int strongMin = 17 + 2 * (level - 1);
-    if (total >= strongMin && (StrongLongSuit(c) || (total >= strongMin + 2 && !LongInTheirSuit(c)))) {
+    const bool noTakeoutShape = TakeoutShapeScore(c) < 0;
+    if (total >= strongMin &&
+        (StrongLongSuit(c) || (total >= strongMin + 2 && noTakeoutShape && !LongInTheirSuit(c)))) {
         c.MeaningCode = meaning::StrongTakeoutDouble;
         c.NewBidInfo.MinPts = std::max(min, strongMin);
         for (int s = Clubs; s <= Spades; ++s)

@@ -65,11 +65,16 @@ TEST_P(Doubles, StrongHandsDoubleWithoutTakeoutShape) {
     f.Calls({"1D"});
     EXPECT_GT(f.ScoreOf("X"), 0);
     EXPECT_EQ(f.ChooseText(), "X");
-    // Nineteen without a five-card suit, above the notrump overcall, short in their suit.
-    f.Deal(East, "S:AKQ2 H:KQ3 D:32 C:AJ32");
+    // Nineteen without a five-card suit or the takeout shape, above the notrump overcall.
+    f.Deal(East, "S:AK H:KQ32 D:432 C:AQJ2");
     f.Calls({"1D"});
     EXPECT_EQ(f.RuleScore("X"), 100);
     EXPECT_EQ(f.c.MeaningCode, meaning::StrongTakeoutDouble);
+    // With the takeout shape the double is the ordinary one, however strong.
+    f.Deal(East, "S:AKQ2 H:KQ3 D:32 C:AJ32");
+    f.Calls({"1D"});
+    EXPECT_EQ(f.RuleScore("X"), 10);
+    EXPECT_EQ(f.c.MeaningCode, meaning::TakeoutDouble);
     // Seventeen without a good suit and long in theirs: no strong double.
     f.Deal(East, "S:AQ2 H:KQ3 D:J432 C:AJ2");
     f.Calls({"1D"});
