@@ -130,6 +130,17 @@ TEST(SelectionFrame, TooStrongCallBeatsANeutralPass) {
     // A pass that says something (here: a penalty pass worth 50) is kept.
     f.c.Rules.ScorePass = Scores({{"P", 50}});
     EXPECT_EQ(f.ChooseText(), "P");
+    // A hand below the strong range may pass when the one call is too strong for it.
+    f.c.Rules.ScorePass = Scores({{"P", 0}});
+    f.c.Rules.ScoreOvercall = [](BidderContext& c) {
+        if (c.CandidateCall != BidCode(1, Spades)) return;
+        c.MeaningCode = meaning::Overcall;
+        c.NewBidInfo.MaxPts = 9;
+        c.Score = 100;
+    };
+    f.Deal(South, "S:KQJ842 H:K2 D:Q32 C:32", East);
+    f.Calls({"1D"});
+    EXPECT_EQ(f.ChooseText(), "P");
 }
 
 TEST(SelectionFrame, PersonsUnexplainedCallIsRecordedAsNatural) {

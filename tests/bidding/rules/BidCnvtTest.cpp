@@ -345,6 +345,14 @@ TEST_P(Doubles, PenaltyPassConvertsWithTrumpsOverDeclarer) {
     f.c.Score = 0;
     EXPECT_FALSE(ScorePenaltyPass(f.c));
     EXPECT_EQ(f.c.Score, score::RuledOut);
+    // A weak balancing double of 1D over five strong diamonds: the trumps defend whatever the
+    // count of partner's values says.
+    f.Deal(East, "S:K6 H:KT4 D:AQT43 C:543");
+    f.Calls({"1D", "P", "P", "X", "P"});
+    f.c.NewBidInfo = f.c.OwnShown();
+    f.c.CandidateCall = Pass;
+    EXPECT_TRUE(ScorePenaltyPass(f.c));
+    EXPECT_EQ(f.ChooseText(), "P");
     // Not partner's double: the rule leaves the pass alone.
     f.Deal(West, "S:32 H:KQJ98 D:Q32 C:432");
     f.Calls({"1H", "P", "P"});
