@@ -496,17 +496,18 @@ void ChooseComputerCall(BidderContext& c, bool useSimulation) {
     // Over their opening, while our side has not bid, a call that fits a strong hand but for its
     // strength understates it less than a pass that shows nothing: the hand still bids.
     const TSeat opener = c.Auction.Opener;
-    const bool strongerThanPass = c.ChosenCall == Pass && c.FallbackCall != Pass && c.BestScore <= 0 &&
-                                  opener != NoSeat && AreOpponents(opener, c.Bidder) &&
-                                  !c.OurMeanings.Intersects(meaning_sets::ActedMeanings) &&
-                                  c.BidderHand().HCP >= StrongHandHCP;
+    const bool strongerThanPass =
+        c.ChosenCall == Pass && c.FallbackCall != Pass && c.BestScore <= 0 && opener != NoSeat &&
+        AreOpponents(opener, c.Bidder) && !c.OurMeanings.Intersects(meaning_sets::ActedMeanings) &&
+        c.BidderHand().HCP >= StrongHandHCP;
     if (c.FallbackScore > score::NoFallback && (c.BestScore < -2 || strongerThanPass)) {
         c.ChosenCall = c.FallbackCall;
     } else if (c.BestScore <= score::RuledOut) {
         // Every candidate ruled out. Where passing is allowed the computer passes rather than
         // make a call nobody can read; where it is not, the force is kept with the least bad bid
         // up to game, but never by guessing a slam.
-        const CallCode forced = passForbidden && !OurGameReached(c) ? LeastBadForcedCall(c) : NoCall;
+        const bool keepGoing = passForbidden && !OurGameReached(c);
+        const CallCode forced = keepGoing ? LeastBadForcedCall(c) : NoCall;
         c.ChosenCall = IsBid(forced) && LevelOf(forced) < 6 ? forced : Pass;
     }
     c.ComputerChoosing = false;
@@ -523,7 +524,8 @@ std::string AcceptCall(BidderContext& c, CallCode call) {
     const TBidInfo shownBefore = shown;
     if (c.MeaningCode == meaning::WeakJumpOvercall && info.MinPts > 11) c.MeaningCode = meaning::Overcall;
     // A strong jump shift forces to game as a two-over-one does.
-    const bool forcesGame = TwoOverOneGameForce(c, call) || c.MeaningCode == meaning::StrongJumpShift;
+    const bool forcesGame =
+        TwoOverOneGameForce(c, call) || c.MeaningCode == meaning::StrongJumpShift;
 
     std::string explanation;
     if (!info.Explanation.empty()) {

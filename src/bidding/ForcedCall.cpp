@@ -10,7 +10,9 @@ namespace corvane {
 
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
+size_t At(int i) {
+    return static_cast<size_t>(i);
+}
 
 CallCode CheapestBid(const BidderContext& c, int strain) {
     for (int level = 1; level <= 7; ++level) {
@@ -48,8 +50,11 @@ CallCode LeastBadForcedCall(const BidderContext& c) {
         return mine(a) >= 5 ? a > b : cheaper(a, b);
     };
     const auto fitOf = [&](int length) {
-        return PickSuit([&](int s) { return !theirs(s) && c.PartnerInfo.MinLen[At(s)] >= 3 && combined(s) >= length; },
-                        longerFit);
+        return PickSuit(
+            [&](int s) {
+                return !theirs(s) && c.PartnerInfo.MinLen[At(s)] >= 3 && combined(s) >= length;
+            },
+            longerFit);
     };
     const auto ownOf = [&](int length) {
         return PickSuit([&](int s) { return !theirs(s) && mine(s) >= length; }, longerOwn);

@@ -10,9 +10,9 @@ namespace corvane::competition {
 // rules and no other family produces them.
 namespace advance_code {
 inline constexpr MeaningCode StrengthCue = 35;      // cue over partner's two-suiter: game interest
-inline constexpr MeaningCode Answer = 53;           // a suit in answer to partner's takeout double
-inline constexpr MeaningCode CueBid = 65;           // cue after partner's takeout double: 12 up, forcing
-inline constexpr MeaningCode CueRaise = 66;         // cue after partner's overcall: a limit raise or better
+inline constexpr MeaningCode Answer = 53;           // a suit answering partner's takeout double
+inline constexpr MeaningCode CueBid = 65;           // cue over partner's takeout double: forcing
+inline constexpr MeaningCode CueRaise = 66;         // cue over partner's overcall: a limit raise
 inline constexpr MeaningCode Relay = 67;            // asks partner to name his suit
 inline constexpr MeaningCode PreemptiveRaise = 68;  // jump raise of partner's overcall, weak
 }  // namespace advance_code

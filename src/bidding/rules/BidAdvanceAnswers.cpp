@@ -15,7 +15,9 @@ namespace competition {
 namespace {
 
 // The suits I have shown with four cards or more.
-bool MyShownSuit(const Advance& a, int suit) { return IsSuit(suit) && a.c.OwnShown().MinLen[At(suit)] >= 4; }
+bool MyShownSuit(const Advance& a, int suit) {
+    return IsSuit(suit) && a.c.OwnShown().MinLen[At(suit)] >= 4;
+}
 
 // Partner's cue asked for my suit: the cheapest four-card suit, a major first, or notrump with
 // their suit stopped; game in a major with a good hand.
@@ -119,7 +121,8 @@ void RebidAfterAnswer(Advance& a) {
         if (a.level == game) {
             SetPoints(c, 22 - 2 * less, MostPoints);
         } else {
-            SetPoints(c, 16 + 3 * c.JumpCount - less + higher, 18 + 3 * c.JumpCount - less + higher);
+            SetPoints(c, 16 + 3 * c.JumpCount - less + higher,
+                      18 + 3 * c.JumpCount - less + higher);
         }
         c.Score = 60 + a.Length(answer);
         return;
@@ -162,7 +165,8 @@ bool ScoreAnswerToAdvancer(Advance& a) {
         AnswerStrengthCue(a);
         return true;
     case advance_code::Answer:
-        if (a.c.OwnLastMeaning != meaning::TakeoutDouble && a.c.OwnLastMeaning != meaning::StrongTakeoutDouble &&
+        if (a.c.OwnLastMeaning != meaning::TakeoutDouble &&
+            a.c.OwnLastMeaning != meaning::StrongTakeoutDouble &&
             a.c.OwnLastMeaning != meaning::ActionDouble) {
             return false;
         }

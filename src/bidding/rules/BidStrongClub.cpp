@@ -20,7 +20,9 @@ using terms::IsSuit;
 // The negative answer: at most seven high-card points.
 constexpr int NegativeMax = 7;
 
-int Length(const BidderContext& c, int suit) { return SuitLength(c.BidderHand(), suit); }
+int Length(const BidderContext& c, int suit) {
+    return SuitLength(c.BidderHand(), suit);
+}
 
 void ShowHCP(BidderContext& c, int min, int max) {
     SetPoints(c, min, max);
@@ -54,7 +56,8 @@ void AnswerForcingClub(BidderContext& c) {
     c.MeaningCode = strong_club::Positive;
     ShowHCP(c, NegativeMax + 1, MostPoints);
     c.NewBidInfo.MinLen[At(s)] = std::max<int>(c.NewBidInfo.MinLen[At(s)], 5);
-    c.Score = OpponentHasShownSuit(c, s) ? score::RuledOut : 60 + Length(c, s) + (IsMajor(s) ? 5 : 0);
+    c.Score =
+        OpponentHasShownSuit(c, s) ? score::RuledOut : 60 + Length(c, s) + (IsMajor(s) ? 5 : 0);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace corvane::test {
 namespace {
 
 // The computer bids all four seats of a whole deal (PBN from North); the auction's calls.
-std::vector<std::string> BidDeal(BidderFixture& f, const char* pbn, TSeat dealer, Vulnerability vul = VulNone) {
+std::vector<std::string> BidDeal(BidderFixture& f, const char* pbn, TSeat dealer,
+                                 Vulnerability vul = VulNone) {
     DealHoldings deal{};
     EXPECT_TRUE(DealFromPbn(pbn, deal));
     f.c.Vul = vul;
@@ -71,8 +72,8 @@ TEST(ForcedAuctions, JumpShiftReachesGame) {
 
 TEST(StrongHands, SevenFiveEighteenActsOverTheOpening) {
     BidderFixture f;
-    const auto calls =
-        BidDeal(f, "N:T.AJ96432.9754.T J7.Q7.AKQJ8.J964 AKQ8543.5..AKQ87 962.KT8.T632.532", West, VulNS);
+    const auto calls = BidDeal(
+        f, "N:T.AJ96432.9754.T J7.Q7.AKQJ8.J964 AKQ8543.5..AKQ87 962.KT8.T632.532", West, VulNS);
     const auto south = CallsOf(calls, West, South);
     ASSERT_GE(calls.size(), 4U) << Joined(calls);
     ASSERT_EQ(calls[2], "1D") << Joined(calls);
