@@ -2,10 +2,12 @@
 
 #include "bidding/CallDescription.h"
 #include "bidding/DefinitionLanguage.h"
+#include "bidding/ForcedCall.h"
 #include "bidding/HandEvaluation.h"
 #include "bidding/PartnershipEvaluation.h"
 #include "bidding/SideDatabases.h"
 #include "bidding/Verification.h"
+#include "bidding/rules/SystemContinuations.h"
 #include "cards/CallText.h"
 #include "convention/CardVocabulary.h"
 
@@ -18,6 +20,9 @@ namespace {
 
 size_t At(int i) { return static_cast<size_t>(i); }
 bool IsSuit(int s) { return s >= Clubs && s <= Spades; }
+
+// High cards that never pass over the opponents' opening for want of a call that fits.
+constexpr int StrongHandHCP = 15;
 
 // Partner's shown maximum above this means "not limited yet" unless a strong meaning says more.
 constexpr int UnlimitedMaximum = 30;
@@ -62,7 +67,7 @@ const SituationRule& ChooseRule(const BidderContext& c) {
     }
     if (call == Double) return r.ScoreDouble;
     if (call == Redouble) return r.ScoreRedouble;
-    if (c.Cards->CardTicked("ITAL") && r.ScoreTriColour) return r.ScoreTriColour;
+    if (c.Cards->CardTicked("ITAL") && ItalianCueSituation(c)) return r.ScoreTriColour;
     if (p == 33 || (p >= 133 && p <= 152)) return r.ScoreStrongClubContinuation;
     if (in({30, 31, 32, 35, 36, 111}) || (p >= 46 && p <= 72)) return r.ScoreAdvance;
     if (in({2, 3, 4, 24, 25, 26, 34, 37, 115}) || (p >= 73 && p <= 99)) return r.ScoreOpenerRebid;
@@ -72,6 +77,13 @@ const SituationRule& ChooseRule(const BidderContext& c) {
     if (p >= 38 && p <= 41) return r.ScoreSuitResponse;
     if (!IsBid(c.Auction.HighestBid)) return r.ScoreOpening;
     return r.ScoreOvercall;
+}
+
+// Our side's contract has reached game in its strain: no force carries the auction further.
+bool OurGameReached(const BidderContext& c) {
+    const CallCode highest = c.Auction.HighestBid;
+    return IsBid(highest) && !AreOpponents(c.Auction.Declarer, c.Bidder) &&
+           LevelOf(highest) >= GameLevelOfStrain(StrainOf(highest));
 }
 
 // Step 3.2: raising the strain already named, after a penalty double.
@@ -464,6 +476,8 @@ void ChooseComputerCall(BidderContext& c, bool useSimulation) {
     c.ChosenCall = Pass;
 
     ScoreCandidate(c, Pass);
+    // A pass its rule ruled out: partner's call forces, or the auction must not die here.
+    const bool passForbidden = c.Score <= score::RuledOut && c.MeaningCode != meaning::NoMeaning;
     KeepInTopTwo(c);
     const Auction& a = c.Auction;
     const bool defending = AreOpponents(c.Bidder, a.Declarer);
@@ -479,10 +493,23 @@ void ChooseComputerCall(BidderContext& c, bool useSimulation) {
         if (c.Score >= std::min(c.TopTwo[0].Score, c.TopTwo[1].Score)) KeepInTopTwo(c);
     }
     if (useSimulation) ChooseBySimulation(c);
-    if (c.FallbackScore > score::NoFallback && c.BestScore < -2) c.ChosenCall = c.FallbackCall;
-    // Every candidate, the pass included, ruled out: a ruled-out bid would be a call whose
-    // meaning nobody can read, so the computer passes.
-    else if (c.BestScore <= score::RuledOut) c.ChosenCall = Pass;
+    // Over their opening, while our side has not bid, a call that fits a strong hand but for its
+    // strength understates it less than a pass that shows nothing: the hand still bids.
+    const TSeat opener = c.Auction.Opener;
+    const bool strongerThanPass =
+        c.ChosenCall == Pass && c.FallbackCall != Pass && c.BestScore <= 0 && opener != NoSeat &&
+        AreOpponents(opener, c.Bidder) && !c.OurMeanings.Intersects(meaning_sets::ActedMeanings) &&
+        c.BidderHand().HCP >= StrongHandHCP;
+    if (c.FallbackScore > score::NoFallback && (c.BestScore < -2 || strongerThanPass)) {
+        c.ChosenCall = c.FallbackCall;
+    } else if (c.BestScore <= score::RuledOut) {
+        // Every candidate ruled out. Where passing is allowed the computer passes rather than
+        // make a call nobody can read; where it is not, the force is kept with the least bad bid
+        // up to game, but never by guessing a slam.
+        const bool keepGoing = passForbidden && !OurGameReached(c);
+        const CallCode forced = keepGoing ? LeastBadForcedCall(c) : NoCall;
+        c.ChosenCall = IsBid(forced) && LevelOf(forced) < 6 ? forced : Pass;
+    }
     c.ComputerChoosing = false;
 }
 
@@ -496,7 +523,9 @@ std::string AcceptCall(BidderContext& c, CallCode call) {
     TBidInfo& shown = c.OwnShown();
     const TBidInfo shownBefore = shown;
     if (c.MeaningCode == meaning::WeakJumpOvercall && info.MinPts > 11) c.MeaningCode = meaning::Overcall;
-    const bool forcesGame = TwoOverOneGameForce(c, call);
+    // A strong jump shift forces to game as a two-over-one does.
+    const bool forcesGame =
+        TwoOverOneGameForce(c, call) || c.MeaningCode == meaning::StrongJumpShift;
 
     std::string explanation;
     if (!info.Explanation.empty()) {

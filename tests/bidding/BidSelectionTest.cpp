@@ -58,6 +58,91 @@ TEST(SelectionFrame, EverythingRuledOutMeansPass) {
     EXPECT_EQ(f.ChooseText(), "P");
 }
 
+// Partner opened 1H and East overcalled 1S; the pass is ruled out and so is every bid, so the
+// frame keeps the auction going with the least bad bid.
+TEST(SelectionFrame, ForcedAuctionIsNeverDropped) {
+    BidderFixture f;
+    const auto forced = [&f](const char* hand) {
+        f.Deal(South, hand, North);
+        f.Calls({"1H", "1S"});
+        f.c.Rules.ScorePass = [](BidderContext& c) {
+            c.MeaningCode = meaning::PassDefault;
+            c.Score = score::RuledOut;
+        };
+        f.c.Rules.ScoreOpenerRebid = {};
+        f.c.Rules.ScoreSuitResponse = {};
+        f.c.Rules.ScoreDouble = {};
+        return f.ChooseText();
+    };
+    // An eight-card fit first, then a six-card suit of one's own, a seven-card fit, a five-card
+    // suit, notrump with their suit stopped, the cheapest four-card suit.
+    EXPECT_EQ(forced("S:432 H:K32 D:AQ32 C:432"), "2H");
+    EXPECT_EQ(forced("S:432 H:2 D:AQJ832 C:432"), "2D");
+    EXPECT_EQ(forced("S:5432 H:32 D:AQ32 C:K32"), "2H");
+    EXPECT_EQ(forced("S:432 H:2 D:AQ32 C:KQ432"), "2C");
+    EXPECT_EQ(forced("S:KJ32 H:2 D:AQ32 C:Q432"), "1N");
+    EXPECT_EQ(forced("S:5432 H:2 D:AQ32 C:K432"), "2C");
+}
+
+// No force carries the auction past a game our side has bid, nor into a slam.
+TEST(SelectionFrame, AForceEndsAtGame) {
+    BidderFixture f;
+    f.Deal(North, "S:432 H:AKQ32 D:AQ2 C:32", North);
+    f.Calls({"1H", "P", "4H", "P"});
+    f.c.Rules.ScorePass = [](BidderContext& c) {
+        c.MeaningCode = meaning::PassDefault;
+        c.Score = score::RuledOut;
+    };
+    f.c.Rules.ScoreOpenerRebid = {};
+    f.c.Rules.ScoreLaterCall = {};
+    f.c.Rules.ScoreSpecialContinuation = {};
+    EXPECT_EQ(f.ChooseText(), "P");
+}
+
+TEST(SelectionFrame, PassThatIsAllowedStaysWhenNothingElseFits) {
+    BidderFixture f;
+    f.Deal(South, "S:432 H:K32 D:AQ32 C:432", North);
+    f.Calls({"1H", "1S"});
+    f.c.Rules.ScorePass = [](BidderContext& c) {
+        c.MeaningCode = meaning::PassDefault;
+        c.Score = -50;
+    };
+    f.c.Rules.ScoreOpenerRebid = {};
+    f.c.Rules.ScoreSuitResponse = {};
+    f.c.Rules.ScoreDouble = {};
+    EXPECT_EQ(f.ChooseText(), "P");
+}
+
+// A hand too strong for the one call that describes it makes that call rather than pass.
+TEST(SelectionFrame, TooStrongCallBeatsANeutralPass) {
+    BidderFixture f;
+    f.c.Rules.ScorePass = Scores({{"P", 0}});
+    f.c.Rules.ScoreOvercall = [](BidderContext& c) {
+        if (c.CandidateCall != BidCode(1, Spades)) return;
+        c.MeaningCode = meaning::Overcall;
+        c.NewBidInfo.MaxPts = 16;
+        c.Score = 100;
+    };
+    f.c.Rules.ScoreDouble = {};
+    f.Deal(South, "S:AKQJ84 H:K2 D:AQ2 C:K2", East);
+    f.Calls({"1D"});
+    EXPECT_EQ(f.ChooseText(), "1S");
+    // A pass that says something (here: a penalty pass worth 50) is kept.
+    f.c.Rules.ScorePass = Scores({{"P", 50}});
+    EXPECT_EQ(f.ChooseText(), "P");
+    // A hand below the strong range may pass when the one call is too strong for it.
+    f.c.Rules.ScorePass = Scores({{"P", 0}});
+    f.c.Rules.ScoreOvercall = [](BidderContext& c) {
+        if (c.CandidateCall != BidCode(1, Spades)) return;
+        c.MeaningCode = meaning::Overcall;
+        c.NewBidInfo.MaxPts = 9;
+        c.Score = 100;
+    };
+    f.Deal(South, "S:KQJ842 H:K2 D:Q32 C:32", East);
+    f.Calls({"1D"});
+    EXPECT_EQ(f.ChooseText(), "P");
+}
+
 TEST(SelectionFrame, PersonsUnexplainedCallIsRecordedAsNatural) {
     BidderFixture f;
     f.Deal(North, "S:AK2 H:K32 D:Q32 C:KJ32");

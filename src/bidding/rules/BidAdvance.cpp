@@ -59,13 +59,6 @@ namespace {
 
 // ---- After partner's takeout double ------------------------------------------------------------
 
-// A holding that would rather defend their contract doubled than bid: five or more with strong
-// honours, or six with some.
-bool PenaltyPassHolding(Holding h) {
-    return (Length(h) >= 5 && HonourCount(h) >= 3 && SuitHCP(h) >= 6) ||
-           (Length(h) >= 6 && SuitHCP(h) >= 5);
-}
-
 // The score of a suit answer: majors first, then the longer suit.
 int SuitAnswerScore(const Advance& a) {
     const int l = a.Length(a.strain);
@@ -99,7 +92,7 @@ void ScoreTakeoutDoubleAnswer(Advance& a) {
         return;
     }
     if (IsCueOfTheirSuit(a)) {
-        c.MeaningCode = meaning::AdvanceCueBid;
+        c.MeaningCode = advance_code::CueBid;
         c.ExplanationNumber = 193;
         info.MinPts = 12;
         c.Score = c.JumpCount == 0 ? 50 : score::RuledOut;
@@ -120,8 +113,10 @@ void ScoreTakeoutDoubleAnswer(Advance& a) {
         // Over RHO's bid the answer is free and shows some values.
         const int min = forced ? 0 : (a.level <= 2 ? 6 : 8);
         ScoreNaturalSuit(a, minLength, min, forced ? 8 : 11, l == 3 ? 20 : SuitAnswerScore(a));
+        c.MeaningCode = advance_code::Answer;
     } else if (c.JumpCount == 1 && a.level <= 3) {
         ScoreNaturalSuit(a, 4, 9, 11, SuitAnswerScore(a));
+        c.MeaningCode = advance_code::Answer;
     } else {
         a.RuleOut();
     }
@@ -154,7 +149,7 @@ void ScoreRaiseOfOvercall(Advance& a, int suit) {
         SetPoints(c, 6, 9);
         c.Score = 70 + l;
     } else if (c.JumpCount == 1) {
-        c.MeaningCode = meaning::AdvancePreemptiveRaise;
+        c.MeaningCode = advance_code::PreemptiveRaise;
         c.ExplanationNumber = 195;
         info.MinLen[At(suit)] = support + 1;
         SetPoints(c, 0, 8);
@@ -187,7 +182,7 @@ void ScoreOvercallAnswer(Advance& a) {
         return;
     }
     if (IsCueOfTheirSuit(a)) {
-        c.MeaningCode = meaning::AdvanceCueRaise;
+        c.MeaningCode = advance_code::CueRaise;
         c.ExplanationNumber = 194;
         if (IsSuit(partnerSuit)) {
             info.MinLen[At(partnerSuit)] = 3;
@@ -264,7 +259,7 @@ void ScoreAdvance(BidderContext& c) {
     default:
         break;
     }
-    if (ScoreTwoSuitedAnswer(a)) return;
+    if (ScoreTwoSuitedAnswer(a) || ScoreAnswerToAdvancer(a)) return;
     // Anything else partner has shown is answered by the natural rules.
     RunRule(c.Rules.ScoreNaturalContinuation, c);
     if (c.MeaningCode == meaning::NoMeaning) RunRule(c.Rules.ScoreFitBid, c);

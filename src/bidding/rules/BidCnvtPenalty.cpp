@@ -6,6 +6,7 @@
 
 #include "bidding/PartnershipEvaluation.h"
 #include "bidding/SuitEvaluation.h"
+#include "bidding/rules/CompetitionTerms.h"
 #include "bidding/rules/SituationRules.h"
 
 #include <algorithm>
@@ -202,7 +203,9 @@ bool ScorePenaltyPass(BidderContext& c) {
         const DefenceEstimate e = EstimateDefence(c);
         const int shortest = level == 1 ? 5 : level == 2 ? 4 : 3;
         // The trumps over dummy do the work; partner's double has promised the rest.
-        convert = n >= shortest && e.Trumps >= 4 - level && e.Margin() >= -0.5;
+        // Long strong trumps behind declarer defend whatever the count says.
+        convert = (n >= shortest && e.Trumps >= 4 - level && e.Margin() >= -0.5) ||
+                  competition::PenaltyPassHolding(terms::MyHolding(c, strain));
         if (convert)
             c.NewBidInfo.MinLen[At(strain)] =
                 std::max(c.NewBidInfo.MinLen[At(strain)], std::min(n, 5));

@@ -32,6 +32,14 @@ bool StrongLongSuit(const BidderContext& c) {
     return false;
 }
 
+// Four or more cards in a suit they have bid: such a hand defends or bids notrump.
+bool LongInTheirSuit(const BidderContext& c) {
+    for (int s = Clubs; s <= Spades; ++s) {
+        if (TheirSuit(c, s) && Length(c, s) >= 4) return true;
+    }
+    return false;
+}
+
 // Minimum points of a takeout double of a contract at the level. An ordinary double needs an
 // opening hand at the one level and a point more for each level, since partner must answer higher.
 int TakeoutMinimum(const BidderContext& c, int level) {
@@ -111,13 +119,20 @@ void ScoreTakeoutDouble(BidderContext& c) {
     if (lhoMin >= 15) min = std::max(min, 17);
     if (terms::IOpened(c)) min = std::max(min, c.Auction.HighestBid > BidCode(3, Spades) ? 18 : 16);
 
-    // A strong hand doubles first and bids its own suit next.
-    if (StrongLongSuit(c) && total >= 17 + 2 * (level - 1)) {
+    // A strong hand doubles first and bids its own suit or notrump next, whatever its shape: a
+    // good suit of its own, or a hand above every overcall's range without the takeout shape
+    // and not long in theirs.
+    const int strongMin = 17 + 2 * (level - 1);
+    const bool noTakeoutShape = TakeoutShapeScore(c) < 0;
+    if (total >= strongMin &&
+        (StrongLongSuit(c) || (total >= strongMin + 2 && noTakeoutShape && !LongInTheirSuit(c)))) {
         c.MeaningCode = meaning::StrongTakeoutDouble;
-        c.NewBidInfo.MinPts = std::max(min, 17 + 2 * (level - 1));
+        c.NewBidInfo.MinPts = std::max(min, strongMin);
         for (int s = Clubs; s <= Spades; ++s)
-            SetLength(c, s, TheirSuit(c, s) ? 0 : 2, TheirSuit(c, s) ? 2 : 7);
-        c.Score = LongestLength(hand) >= 7 ? score::RuledOut : 100;
+            SetLength(c, s, TheirSuit(c, s) ? 0 : 1, TheirSuit(c, s) ? 4 : 8);
+        // A seven-card suit counts its length twice: it doubles first only with the high cards
+        // for it, and otherwise overcalls or preempts.
+        c.Score = LongestLength(hand) >= 7 && hand.HCP < strongMin ? score::RuledOut : 100;
         return;
     }
     c.NewBidInfo.MinPts = std::max(c.NewBidInfo.MinPts, min);

@@ -76,6 +76,13 @@ void ScoreNaturalSignOff(Response& r, int minimum = -1) {
 
 void ScoreMinorTransfer(Response& r);
 
+// 2NT over 1NT is a transfer to a minor when the card plays 2S as one, unless the card names
+// 2NT the natural invitation.
+bool MinorTransfers(const BidderContext& c) {
+    if (Struct(c, ":1N2S", "EITHER")) return true;
+    return Struct(c, ":1N2S", "3C") && !Struct(c, ":1N2N", "INV");
+}
+
 void ScoreNotrumpRaise(Response& r) {
     BidderContext& c = r.c;
     c.MeaningCode = meaning::NaturalNotrump;
@@ -129,7 +136,7 @@ void ScoreNotrumpCandidate(Response& r) {
     if (twoNT && Struct(c, ":1N2N", "3C") &&
         !c.Players[c.Bidder].Meanings.Contains(meaning::PrecisionOneClub)) {
         ScoreClubTransfer2NT(r);
-    } else if (twoNT && Struct(c, ":1N2S", "EITHER") && r.SystemOn()) {
+    } else if (twoNT && MinorTransfers(c) && r.SystemOn()) {
         ScoreMinorTransfer(r);
     } else {
         ScoreNotrumpRaise(r);
@@ -156,7 +163,7 @@ void ScoreBaron(Response& r) {
 
 // 2NT over 1NT is the natural invitation, not a transfer.
 bool NaturalTwoNotrump(const BidderContext& c) {
-    return !Struct(c, ":1N2N", "3C") && !Struct(c, ":1N2S", "EITHER");
+    return !Struct(c, ":1N2N", "3C") && !MinorTransfers(c);
 }
 
 // A weak hand that bids Stayman must pass whatever partner answers: both majors and four
@@ -358,7 +365,12 @@ void ScoreMinorTransfer(Response& r) {
     BidderContext& c = r.c;
     c.MeaningCode = meaning::MinorTransfer;
     c.ExplanationNumber = 134;
-    const int minor = r.Len(Diamonds) > r.Len(Clubs) ? Diamonds : Clubs;
+    // When both 2S and 2NT transfer under the "3C" scheme each names its minor, 2S clubs and
+    // 2NT diamonds; otherwise the one transfer shows the longer minor.
+    int minor = r.Len(Diamonds) > r.Len(Clubs) ? Diamonds : Clubs;
+    if (Struct(c, ":1N2S", "3C") && MinorTransfers(c)) {
+        minor = c.CandidateCall == BidCode(2, NoTrump) ? Diamonds : Clubs;
+    }
     r.info.FitSuit = static_cast<std::uint8_t>(minor);
     // A six-card minor: to play when weak, a slam try when strong. Weak is counted in high
     // cards: a long minor without them does not make 3NT.

@@ -165,8 +165,10 @@ void ScoreMinorTransferAnswer(BidderContext& c) {
         c.MeaningCode = meaning::Raise;
         c.NewBidInfo.FitSuit = static_cast<std::uint8_t>(c.CandidateStrain);
         const MeaningSet& mine = c.Players[c.Bidder].Meanings;
+        // 2S asks for 3C and 2NT for 3D over 1NT; over 2NT the transfer asks for 4C.
+        const int target = c.PartnerLastCall == BidCode(2, NoTrump) ? Diamonds : Clubs;
         const bool expected =
-            (c.CandidateCall == BidCode(3, Clubs) && mine.Contains(meaning::OneNTOpening)) ||
+            (c.CandidateCall == BidCode(3, target) && mine.Contains(meaning::OneNTOpening)) ||
             (c.CandidateCall == BidCode(4, Clubs) && mine.Contains(meaning::TwoNTOpening));
         c.Score = expected ? 100 : score::RuledOut;
     } else if (Struct(c, ":1N2S", "EITHER")) {

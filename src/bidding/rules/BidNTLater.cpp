@@ -26,6 +26,9 @@ int NotrumpTableMinimum(const BidderContext& c, int level) {
     return NTPointsForLevel[At(std::clamp(level, 1, 8) - 1)] - c.PartnerMin;
 }
 
+// The notrump opener's acceptance of a notrump invitation outranks every natural suit.
+constexpr int AcceptedInvitation = 120;
+
 // Meanings that show the player competing rather than opening.
 constexpr MeaningSet CompetitiveMeanings = MeaningSet{30, 31, 32, 35, 36, 111}.InsertRange(46, 72);
 
@@ -277,8 +280,9 @@ void LaterTwoOrThreeNotrump(BidderContext& c) {
         info.MinPts = std::max(22 - c.PartnerMin, 0);
         return;
     }
-    // Facing opener the level ranges stand; elsewhere 3NT is a big hand.
-    if (!PartnerOpened(c)) info.MinPts = std::max(info.MinPts, 18);
+    // Between opener and responder the level ranges stand, the opener accepting an invitation
+    // included; elsewhere 3NT is a big hand.
+    if (!PartnerOpened(c) && !IOpened(c)) info.MinPts = std::max(info.MinPts, 18);
     if (c.JumpCount > 0) {
         c.MeaningCode = meaning::SignOff;
         if (c.PartnershipMax > 31) c.Score = 0;
@@ -448,7 +452,15 @@ void ScoreLaterNotrump(BidderContext& c) {
         }
         return;
     }
-    if (c.OurMeanings.Contains(meaning::OneNTOpening)) return;
+    if (c.OurMeanings.Contains(meaning::OneNTOpening)) {
+        // The notrump opener answers partner's natural notrump invitation by the level ranges:
+        // game with the top of the range, before any four-card suit.
+        if (IOpened(c) && c.PartnerLastMeaning == meaning::NaturalNotrump) {
+            info.MinPts = std::max(info.MinPts, NotrumpTableMinimum(c, L));
+            c.Score = AcceptedInvitation;
+        }
+        return;
+    }
     LaterTwoOrThreeNotrump(c);
 }
 

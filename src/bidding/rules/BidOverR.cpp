@@ -212,9 +212,12 @@ void ScoreLandy(Candidate& o, const DefenceMinimums& m) {
         o.info.MinPts = m.b1;
         if (o.Length(Hearts) + o.Length(Spades) < 9) o.RuleOut();
     } else {
+        // Six cards, or a major of five with a second five-card suit that 2C cannot show.
         c.MeaningCode = meaning::Overcall;
-        o.info.MinLen[At(o.strain)] = 6;
+        const bool major = IsMajor(o.strain);
+        o.info.MinLen[At(o.strain)] = major ? 5 : 6;
         o.info.MinPts = m.b2;
+        if (major && o.Length(o.strain) == 5 && SecondLength(o.hand) < 5) o.RuleOut();
     }
 }
 

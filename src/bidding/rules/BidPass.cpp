@@ -340,8 +340,16 @@ bool ScoreByPartnersMeaning(PassView& v) {
         }
         return true;
     case meaning::TwoClubPositive:
-    case 169:
         c.Score = score::RuledOut;
+        return true;
+    case meaning::TwoClubSecondCall:
+        // Responder's second call forces after 2C or a forcing two; after a natural two that
+        // may be passed, it may be passed too.
+        if (c.OurMeanings.Contains(meaning::StrongTwoClubs) ||
+            c.OurMeanings.Contains(meaning::StrongTwoClubsControls) ||
+            c.OurMeanings.Contains(meaning::NaturalForcingTwo)) {
+            c.Score = score::RuledOut;
+        }
         return true;
     case meaning::StaymanAnswer:
         PassOverStaymanAnswer(v);

@@ -487,6 +487,9 @@ void ScoreAskerContinuation(BidderContext& c) {
 
 namespace {
 
+// The combined points, counting partner's minimum, with which the quantitative 4NT is accepted.
+constexpr int QuantitativeAcceptance = 32;
+
 // Partner's natural 4NT, before any ace ask by our side, invites six in notrump: accept with
 // the values for it, else pass. Counting aces here would carry a minimum hand past 4NT.
 bool QuantitativeFourNT(const BidderContext& c) {
@@ -499,9 +502,11 @@ void ScoreQuantitativeAnswer(BidderContext& c) {
         c.Score = score::RuledOut;
         return;
     }
+    // Partner invites with a slam one or two points short at the least: the opener's maximum,
+    // with partner's minimum making 32 of the 33, accepts.
     c.NewBidInfo.PointsAreHCP = 1;
-    c.NewBidInfo.MinPts = std::max(0, 33 - c.PartnerMin);
-    c.Score = c.BidderHand().HCP + c.PartnerMin >= 33 ? 100 : score::RuledOut;
+    c.NewBidInfo.MinPts = std::max(0, QuantitativeAcceptance - c.PartnerMin);
+    c.Score = c.BidderHand().HCP + c.PartnerMin >= QuantitativeAcceptance ? 100 : score::RuledOut;
 }
 
 }  // namespace

@@ -95,6 +95,13 @@ inline double NearestWhole(double x) {
     return std::floor(x + 0.5);
 }
 
+// A holding that would rather defend their contract doubled than bid: five or more with strong
+// honours, or six with some.
+inline bool PenaltyPassHolding(Holding h) {
+    return (Length(h) >= 5 && HonourCount(h) >= 3 && SuitHCP(h) >= 6) ||
+           (Length(h) >= 6 && SuitHCP(h) >= 5);
+}
+
 // A suit of six or more that plays well on its own: some strength, or three good honours.
 inline bool IsLongSuit(Holding h) {
     return Length(h) >= 6 && ((SuitHCP(h) > 3 && HonourCount(h) >= 1.5) || HonourCount(h) >= 2.5);

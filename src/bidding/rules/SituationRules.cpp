@@ -1,5 +1,7 @@
 #include "bidding/rules/SituationRules.h"
 
+#include "bidding/rules/SystemContinuations.h"
+
 namespace corvane {
 
 SituationRules BuiltInRules() {
@@ -14,6 +16,8 @@ SituationRules BuiltInRules() {
     rules.ScoreDefenceTo1NT = ScoreDefenceTo1NT;
     rules.ScoreUnusualNotrump = ScoreUnusualNotrump;
     rules.ScoreAdvance = ScoreAdvance;
+    rules.ScoreTriColour = ScoreTriColour;
+    rules.ScoreStrongClubContinuation = ScoreStrongClubContinuation;
     rules.ScoreSlamAnswer = ScoreSlamAnswer;
     rules.ScoreAceAsk = ScoreAceAsk;
     rules.ScoreAskingBid = ScoreAskingBid;

@@ -52,6 +52,36 @@ TEST_P(Doubles, TakeoutDoubleOfAnOpeningNeedsShapeAndAnOpeningHand) {
     EXPECT_LE(f.RuleScore("X"), score::RuledOut);
 }
 
+// A hand too strong to overcall doubles first, whatever its shape, and bids its suit or
+// notrump next.
+TEST_P(Doubles, StrongHandsDoubleWithoutTakeoutShape) {
+    // Seven-five with the high cards of a strong double.
+    f.Deal(East, "S:AKQ8543 H:5 D:- C:AKQ87");
+    f.Calls({"1D"});
+    EXPECT_EQ(f.RuleScore("X"), 100);
+    EXPECT_EQ(f.c.MeaningCode, meaning::StrongTakeoutDouble);
+    // A good five-card suit and four cards in theirs.
+    f.Deal(East, "S:A H:AQ862 D:AQ98 C:A97");
+    f.Calls({"1D"});
+    EXPECT_GT(f.ScoreOf("X"), 0);
+    EXPECT_EQ(f.ChooseText(), "X");
+    // Nineteen without a five-card suit or the takeout shape, above the notrump overcall.
+    f.Deal(East, "S:AK H:KQ32 D:432 C:AQJ2");
+    f.Calls({"1D"});
+    EXPECT_EQ(f.RuleScore("X"), 100);
+    EXPECT_EQ(f.c.MeaningCode, meaning::StrongTakeoutDouble);
+    // With the takeout shape the double is the ordinary one, however strong.
+    f.Deal(East, "S:AKQ2 H:KQ3 D:32 C:AJ32");
+    f.Calls({"1D"});
+    EXPECT_EQ(f.RuleScore("X"), 10);
+    EXPECT_EQ(f.c.MeaningCode, meaning::TakeoutDouble);
+    // Seventeen without a good suit and long in theirs: no strong double.
+    f.Deal(East, "S:AQ2 H:KQ3 D:J432 C:AJ2");
+    f.Calls({"1D"});
+    f.RuleScore("X");
+    EXPECT_NE(f.c.MeaningCode, meaning::StrongTakeoutDouble);
+}
+
 TEST_P(Doubles, TakeoutDoubleOverMinorsAndHigherLevels) {
     // Both majors over a minor score best.
     f.Deal(East, "S:KJ32 H:AQ32 D:32 C:K32");
@@ -315,6 +345,14 @@ TEST_P(Doubles, PenaltyPassConvertsWithTrumpsOverDeclarer) {
     f.c.Score = 0;
     EXPECT_FALSE(ScorePenaltyPass(f.c));
     EXPECT_EQ(f.c.Score, score::RuledOut);
+    // A weak balancing double of 1D over five strong diamonds: the trumps defend whatever the
+    // count of partner's values says.
+    f.Deal(East, "S:K6 H:KT4 D:AQT43 C:543");
+    f.Calls({"1D", "P", "P", "X", "P"});
+    f.c.NewBidInfo = f.c.OwnShown();
+    f.c.CandidateCall = Pass;
+    EXPECT_TRUE(ScorePenaltyPass(f.c));
+    EXPECT_EQ(f.ChooseText(), "P");
     // Not partner's double: the rule leaves the pass alone.
     f.Deal(West, "S:32 H:KQJ98 D:Q32 C:432");
     f.Calls({"1H", "P", "P"});

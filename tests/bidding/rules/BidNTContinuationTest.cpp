@@ -76,6 +76,11 @@ TEST_P(NotrumpContinuation, MinorAnswersAndTheClubTransfer) {
     Auction(North, "S:A3 H:K32 D:AQ32 C:KJ32", {"1N", "P", "2S", "P"});
     EXPECT_EQ(f.RuleScore("3C"), 100);
     EXPECT_LE(f.RuleScore("3D"), score::RuledOut);
+    // 2NT transfers to diamonds when the card has no 2NT setting of its own.
+    Set("M:1N2N", "");
+    Auction(North, "S:A3 H:K32 D:AQ32 C:KJ32", {"1N", "P", "2N", "P"});
+    EXPECT_EQ(f.RuleScore("3D"), 100);
+    EXPECT_LE(f.RuleScore("3C"), score::RuledOut);
     Set("M:1N2N", "3C");
     Auction(North, "S:A3 H:K32 D:AQ32 C:KJ32", {"1N", "P", "2N", "P"});
     EXPECT_EQ(f.RuleScore("3C"), 100);

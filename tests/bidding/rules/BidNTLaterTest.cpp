@@ -30,6 +30,18 @@ TEST_P(LaterNotrumpOnCards, OneNotrumpByAnOvercallerAfterTheOpening) {
     EXPECT_EQ(f.c.NewBidInfo.MaxPts, 22);
 }
 
+// The 1NT opener answers partner's invitational 2NT by the level ranges: game with the top of
+// the range, a pass with the bottom.
+TEST_P(LaterNotrumpOnCards, OpenerAcceptsTheTwoNotrumpInvitationWithAMaximum) {
+    f.Deal(North, "S:AQ2 H:KQ4 D:A543 C:Q65");
+    f.Calls({"1N", "P", "2N", "P"});
+    ASSERT_EQ(f.c.PartnerLastMeaning, meaning::NaturalNotrump);
+    EXPECT_EQ(f.ChooseText(), "3N");
+    f.Deal(North, "S:AQ2 H:KJ4 D:Q973 C:K82");
+    f.Calls({"1N", "P", "2N", "P"});
+    EXPECT_EQ(f.ChooseText(), "P");
+}
+
 TEST_P(LaterNotrumpOnCards, FourNotrumpIsQuantitativeOnlyOverOurNaturalNotrump) {
     f.Deal(South, "S:K32 H:Q4 D:AQJ3 C:KQ32");
     f.Calls({"1H", "P", "2C", "P", "2N", "P"});

@@ -86,6 +86,22 @@ TEST(NotrumpResponse, CardVariantsOfTheTwoLevel) {
     OverOneNT(f, "S:KQ98 H:A987 D:KJ8 C:72");
     EXPECT_LE(f.RuleScore("2N"), score::RuledOut);
 
+    // With 2S a transfer to the minors and no 2NT setting of the card's own, 2NT is the
+    // transfer to diamonds and 2S to clubs; the card's "INV" keeps 2NT the invitation.
+    SetMain(f, "1N2N", "");
+    SetMain(f, "1N2S", "3C");
+    OverOneNT(f, "S:K98 H:K9 D:T98765 C:T9");
+    f.RuleScore("2N");
+    EXPECT_EQ(f.c.MeaningCode, meaning::MinorTransfer);
+    EXPECT_EQ(f.c.NewBidInfo.MinLen[Diamonds], 6);
+    EXPECT_EQ(f.ChooseText(), "2N");
+    OverOneNT(f, "S:K98 H:K9 D:T9 C:T98765");
+    EXPECT_EQ(f.ChooseText(), "2S");
+    SetMain(f, "1N2N", "INV");
+    OverOneNT(f, "S:K98 H:K9 D:T98765 C:T9");
+    f.RuleScore("2N");
+    EXPECT_EQ(f.c.MeaningCode, meaning::NaturalNotrump);
+
     // Minor-suit Stayman with both minors.
     SetMain(f, "1N2S", "MSS");
     OverOneNT(f, "S:4 H:A9 D:KQ98 C:AQ9876");

@@ -80,6 +80,14 @@ TEST(DefenceToOneNotrump, LandyOnTheStandardCard) {
     f.Calls({"1N"});
     EXPECT_EQ(f.ChooseText(), "2S");
     EXPECT_EQ(f.c.BestMeaning, meaning::Overcall);
+    // A five-card major with a five-card minor, which 2C cannot show: the major.
+    f.Deal(South, "S:5 H:AQ875 D:T9 C:AKJ42", East);
+    f.Calls({"1N"});
+    EXPECT_EQ(f.ChooseText(), "2H");
+    // A five-card major alone is not enough.
+    f.Deal(South, "S:5 H:AQ875 D:T92 C:AKJ4", East);
+    f.Calls({"1N"});
+    EXPECT_LE(f.RuleScore("2H"), score::RuledOut);
 }
 
 TEST(DefenceToOneNotrump, DontOnTheTwoOverOneCard) {

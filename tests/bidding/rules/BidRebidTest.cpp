@@ -1,6 +1,7 @@
 #include "bidding/BidderFixture.h"
 #include "bidding/rules/RuleDoubles.h"
 
+#include "bidding/rules/AdvanceRules.h"
 #include "bidding/rules/SituationRules.h"
 
 #include <string>
@@ -305,7 +306,7 @@ TEST(NewSuit, CrashBidderNamesTheCheaperOfHisSuits) {
         f.Calls({"1C", "X", "P"});
         ASSERT_EQ(f.c.Players[North].LastMeaning, meaning::Crash);
         f.Calls({"1D", "P"});
-        MarkLastMeaning(f, South, meaning::AdvanceRelay);
+        MarkLastMeaning(f, South, competition::advance_code::Relay);
     };
     // Clubs and spades: partner's diamonds are not mine, 1S is cheaper than 2C.
     afterRelay("S:KQ984 H:2 D:32 C:AJ854");

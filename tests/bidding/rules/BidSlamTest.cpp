@@ -56,6 +56,16 @@ TEST(SlamAnswers, QuantitativeFourNotrumpIsAcceptedOrPassed) {
         EXPECT_EQ(f.ScoreOf("6N"), 100);
         EXPECT_LT(f.ScoreOf("P"), 100);
         EXPECT_EQ(f.ChooseText(), "6N");
+        f.Deal(North, "S:AQ2 H:KQ4 D:A543 C:Q65");
+        f.Calls({"1N", "P", "4N", "P"});
+        EXPECT_EQ(f.ChooseText(), "6N");
+        // The top of a 2NT opening accepts too; its bottom passes.
+        f.Deal(North, "S:AK2 H:KQ4 D:AQ43 C:K65");
+        f.Calls({"2N", "P", "4N", "P"});
+        EXPECT_EQ(f.ChooseText(), "6N");
+        f.Deal(North, "S:AK2 H:KQ4 D:AQ43 C:Q65");
+        f.Calls({"2N", "P", "4N", "P"});
+        EXPECT_EQ(f.ChooseText(), "P");
         // Partner's 5NT forces to six: it is not passed.
         f.Deal(North, "S:AQ2 H:KJ4 D:Q973 C:K82");
         f.Calls({"1N", "P", "5N", "P"});
