@@ -470,11 +470,14 @@ void PlayingContract(PassView& v) {
         }
     }
     if (v.doubled > 0) v.info.MaxPts = std::max(MyShownMax(c), v.info.MinPts);
-    // Below game opposite a limited hand the pass denies game opposite its top, fit or none.
+    // Below game the pass denies game values, fit or none: opposite partner's minimum always,
+    // and opposite its top when partner's hand is limited.
     const bool belowGame = v.level > 0 && v.level < GameLevelOfStrain(v.strain);
-    if (belowGame && v.doubled == 0 && c.RHOPassed && c.PartnerMax - c.PartnerMin <= LimitedRange) {
+    if (belowGame && v.doubled == 0 && c.RHOPassed) {
+        const bool limited = c.PartnerMax - c.PartnerMin <= LimitedRange;
+        const int partner = limited ? c.PartnerMax : c.PartnerMin;
         v.info.MaxPts =
-            std::max(std::min(v.info.MaxPts, GameTogether - 1 - c.PartnerMax), v.info.MinPts);
+            std::max(std::min(v.info.MaxPts, GameTogether - 1 - partner), v.info.MinPts);
     }
     if (c.Score > 0) {
         if (v.SuitContract()) {

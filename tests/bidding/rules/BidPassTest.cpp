@@ -142,6 +142,16 @@ TEST(PassRule, LimitedRebidPassedOnlyWithoutGameOppositeItsTop) {
     EXPECT_NE(f.ChooseText(), "P");
 }
 
+// Whatever partner's range, below game the pass denies game opposite its minimum.
+TEST(PassRule, NoPassBelowGameWithGameOppositePartnersMinimum) {
+    BidderFixture f("Two over One.cc");
+    f.Deal(South, "S:Q9 H:AK5 D:KJ752 C:A64");  // 17 points after the fourth suit
+    f.Calls({"1C", "P", "1D", "P", "1S", "P", "2H", "P", "3D", "P"});
+    f.RuleScore("P");
+    EXPECT_LE(f.c.NewBidInfo.MaxPts, 25 - f.c.PartnerMin);
+    EXPECT_NE(f.ChooseText(), "P");
+}
+
 // After the opener's jump rebid partner's next bid at the three level is a try for game.
 TEST(PassRule, OpenerWithExtrasGoesOnOverPartnersThreeLevelBid) {
     BidderFixture f;
