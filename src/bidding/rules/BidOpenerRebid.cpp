@@ -412,6 +412,8 @@ void ScoreHigherNewSuit(Rebid& r) {
     if (r.J > 0) {
         info.MinPts = r.afterTwoLevel ? std::max(info.MinPts, TwoLevelJumpRebidMinimum + 1)
                                       : HigherJumpShiftMinimum;
+        // The jump shift is made on high cards; shape alone reverses.
+        if (!r.afterTwoLevel) info.PointsAreHCP = 1;
     } else if (r.L >= 2 && r.OwnIsSuit()) {
         if (r.afterTwoLevel) {
             // After a two-over-one the higher suit needs extras only when the response did not

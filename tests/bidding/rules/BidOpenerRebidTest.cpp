@@ -206,6 +206,12 @@ TEST_P(BothCards, NewSuitsLowerAndHigher) {
     f.Auction("S:K2 H:KQ65 D:AJ654 C:32", {"1D", "P", "1S", "P"});  // 13 HCP: no reverse
     EXPECT_LT(f.ScoreOf("2H"), 0);
     EXPECT_NE(f.ChooseText(), "2H");
+    // The jump shift counts high cards: 17 of them and a singleton reverse instead.
+    f.Auction("S:K75 H:J D:AK72 C:AQJ76", {"1C", "P", "1S", "P"});
+    f.RuleScore("3D");
+    EXPECT_EQ(f.c.NewBidInfo.PointsAreHCP, 1);
+    EXPECT_LT(f.ScoreOf("3D"), 0);
+    EXPECT_EQ(f.ChooseText(), "2D");
 }
 
 TEST_P(BothCards, NoNewSuitOnFewerCardsThanItShows) {
