@@ -37,6 +37,13 @@ TEST(OpeningBids, MajorChoicesAndTwoLongSuits) {
     f.Deal(North, "S:2 H:K43 D:KQ32 C:AJ432");
     EXPECT_LE(f.RuleScore("1C"), -100);
     EXPECT_EQ(f.ChooseText(), "1D");
+    // Otherwise the shorter minor is never opened, however thin the longer one.
+    f.Deal(North, "S:Q7 H:K3 D:AQ2 C:965432");
+    EXPECT_LE(f.RuleScore("1D"), -100);
+    EXPECT_EQ(f.ChooseText(), "1C");
+    f.Deal(North, "S:A7 H:K3 D:Q82 C:K96543");
+    EXPECT_LE(f.RuleScore("1D"), -100);
+    EXPECT_EQ(f.ChooseText(), "1C");
 }
 
 TEST(OpeningBids, SeatRulesAndPassesInFourthSeat) {

@@ -280,9 +280,15 @@ void LaterTwoOrThreeNotrump(BidderContext& c) {
         info.MinPts = std::max(22 - c.PartnerMin, 0);
         return;
     }
-    // Between opener and responder the level ranges stand, the opener accepting an invitation
-    // included; elsewhere 3NT is a big hand.
-    if (!PartnerOpened(c) && !IOpened(c)) info.MinPts = std::max(info.MinPts, 18);
+    // Facing opener the level ranges stand, and so does the opener's 3NT over partner's
+    // notrump, which accepts or goes on to game on the values partner has asked for; elsewhere
+    // 3NT is a big hand.
+    const bool openerOverNotrump = IOpened(c) && StrainOf(c.PartnerLastCall) == NoTrump;
+    if (openerOverNotrump) {
+        info.MinPts = std::max(info.MinPts, c.GameNeed);
+    } else if (!PartnerOpened(c)) {
+        info.MinPts = std::max(info.MinPts, 18);
+    }
     if (c.JumpCount > 0) {
         c.MeaningCode = meaning::SignOff;
         if (c.PartnershipMax > 31) c.Score = 0;

@@ -63,6 +63,8 @@ void ScoreFourthSuitForcing(NewSuit& n) {
     c.NewBidInfo = c.OwnShown();
     c.NewBidInfo.MinPts = gameForce ? c.GameNeed - 1 : 10;
     if (IsSuit(n.LastStrain())) ShowLength(c, n.LastStrain(), 5);
+    // Four cards in partner's second suit, a major, raise it: the fourth suit denies them.
+    if (IsMajor(n.ps2)) CapLength(c, n.ps2, 3);
     c.NewBidInfo.Stopper[At(n.s)] = -1;
     c.Score = 65;
 }

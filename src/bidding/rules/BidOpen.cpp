@@ -104,11 +104,13 @@ void ScoreOneMinor(Opening& o, int l) {
         c.Score = score::RuledOut;
     } else if (o.Total() < 13 && o.hand.HandQuickTricks < 2) {
         c.Score = score::RuledOut;
+    } else if (o.strain == Diamonds && diamonds < clubs && !fiveFourMinimum) {
+        // The shorter minor is never opened, however thin the longer one: only five clubs and
+        // four diamonds with a minimum open 1D.
+        c.Score = score::RuledOut;
     } else if (c.Score >= 0 && ((o.strain == Diamonds && l == 3) ||
                                 (o.hand.HCP < 12 && HonourCount(o.Suit(o.strain)) < 2))) {
         c.Score = 2;
-    } else if (o.strain == Diamonds && diamonds < clubs && !fiveFourMinimum) {
-        c.Score = score::RuledOut;
     }
     if (o.Is("GENS", "K-S") && o.hand.HandQuickTricks <= 2.5 && o.Total() <= 13 &&
         (l < 4 || o.Total() < 13 || (o.Total() == 13 && o.Length(Spades) < 4))) {

@@ -252,6 +252,14 @@ void ScoreRaiseOfResponder(Rebid& r) {
             }
         }
     }
+    // Three-card support for responder's major, one short of the fit the raise promises, is
+    // the last resort of a hand no natural rebid describes: it beats bidding a suit not held,
+    // and it says so.
+    if (c.RHOPassed && IsMajor(s) && r.J <= 1 && r.L <= 3 && length == 3 &&
+        info.MinLen[At(s)] == length + 1 && info.OneShortSuit != s && c.Score > 0) {
+        info.MinLen[At(s)] = length;
+        c.Score = 1;
+    }
     if (c.CallCount() >= 7 && r.L > 2 && (!HighestBidIsOurs(c) || r.L <= c.GameLevel) &&
         AskRule(c.Rules.ScoreLoserBid, c)) {
         return;
@@ -306,11 +314,15 @@ void ScoreOwnSuitRebid(Rebid& r) {
 
     bool tooShort = false;
     if (c.RHOPassed && r.J == 0 && opener && c.CallCount() != 5) {
-        // A five-card major rebid without a jump promises a sixth card, as 2S always does.
-        if (s == Spades || (IsMajor(s) && shown >= 5)) r.RaiseMin(s, 6);
+        // A five-card major rebid without a jump promises a sixth card, as 2S always does;
+        // facing a two-over-one it is the plain rebid of the five-card suit, which limits
+        // nothing once the response has forced to game.
+        const bool gameForced =
+            r.afterTwoLevel && (r.Card().TwoOverOneGameForcing() || r.Card().IsTwoOverOne());
+        if (!r.afterTwoLevel && (s == Spades || (IsMajor(s) && shown >= 5))) r.RaiseMin(s, 6);
         if (ForcingNTAnswered(c) || length >= 6) info.MinPts = 0;
         if (r.L == 2) {
-            info.MaxPts = MinimumRebidTop;
+            info.MaxPts = gameForced ? MostPoints : MinimumRebidTop;
             tooShort = length < 5;
             if (c.PartnerMax < c.InviteNeed && r.Balanced() &&
                 c.Auction.HighestBid == BidCode(1, NoTrump) &&
@@ -400,6 +412,8 @@ void ScoreHigherNewSuit(Rebid& r) {
     if (r.J > 0) {
         info.MinPts = r.afterTwoLevel ? std::max(info.MinPts, TwoLevelJumpRebidMinimum + 1)
                                       : HigherJumpShiftMinimum;
+        // The jump shift is made on high cards; shape alone reverses.
+        if (!r.afterTwoLevel) info.PointsAreHCP = 1;
     } else if (r.L >= 2 && r.OwnIsSuit()) {
         if (r.afterTwoLevel) {
             // After a two-over-one the higher suit needs extras only when the response did not
@@ -494,6 +508,11 @@ void ScoreRebid(BidderContext& c, bool afterTwoLevel) {
         ScoreLowerNewSuit(r);
     }
     if (r.L > 2) AdjustHighRebid(r);
+    // A new suit is never bid on fewer cards than it promises: a singleton or a three-card
+    // suit shown as four would send partner to a fit that is not there.
+    const bool newSuit =
+        c.MeaningCode == meaning::NaturalForcingSuit || c.MeaningCode == meaning::StrongJumpShift;
+    if (newSuit && IsSuit(r.s) && r.Length(r.s) < info.MinLen[At(r.s)]) c.Score = score::RuledOut;
     // A new suit facing a suitless partner denies a balanced hand, except the short minor the
     // forcing 1NT leaves a balanced opener.
     if (c.MeaningCode == meaning::NaturalForcingSuit && !IsSuit(PartnerSuit(c)) &&

@@ -22,6 +22,17 @@ namespace {
 // The most a player passing in the opening position can hold.
 constexpr int OpeningPassMaximum = 12;
 
+// The opener's shown minimum from which a jump rebid or reverse has shown extras.
+constexpr int OpenerExtrasMinimum = 16;
+// The widest range of points that still limits a hand.
+constexpr int LimitedRange = 4;
+// Points together that make game worth bidding.
+constexpr int GameTogether = 26;
+// High-card points together below which partner's natural 1NT is left to play.
+constexpr int OneNotrumpPassLimit = 24;
+// The most a player may hold who passes partner's opening bid of one of a suit.
+constexpr int ResponderPassMaximum = 6;
+
 // The contract reached so far and who holds it, as the pass rule reads them.
 struct PassView {
     BidderContext& c;
@@ -420,7 +431,9 @@ void PlayingContractInNotrump(PassView& v) {
         v.info.MaxPts = std::max(most, v.info.MinPts);
         if (c.PartnerLastCall == BidCode(1, NoTrump) &&
             c.Players[Partner(c.Bidder)].Meanings.Intersects(meaning_sets::NotrumpMeanings)) {
-            v.info.MaxPts = std::max(23 - c.PartnerMin, v.info.MinPts);
+            // Partner's 1NT is passed only when game is out of reach even opposite its top:
+            // a limited 1NT response leaves a strong opener room to invite.
+            v.info.MaxPts = std::max(OneNotrumpPassLimit - c.PartnerMax, v.info.MinPts);
             v.info.PointsAreHCP = 1;
             c.Score = 5;
         }
@@ -465,6 +478,15 @@ void PlayingContract(PassView& v) {
         }
     }
     if (v.doubled > 0) v.info.MaxPts = std::max(MyShownMax(c), v.info.MinPts);
+    // Below game the pass denies game values, fit or none: opposite partner's minimum always,
+    // and opposite its top when partner's hand is limited.
+    const bool belowGame = v.level > 0 && v.level < GameLevelOfStrain(v.strain);
+    if (belowGame && v.doubled == 0 && c.RHOPassed) {
+        const bool limited = c.PartnerMax - c.PartnerMin <= LimitedRange;
+        const int partner = limited ? c.PartnerMax : c.PartnerMin;
+        v.info.MaxPts =
+            std::max(std::min(v.info.MaxPts, GameTogether - 1 - partner), v.info.MinPts);
+    }
     if (c.Score > 0) {
         if (v.SuitContract()) {
             for (int s = Clubs; s <= Spades; ++s) {
@@ -489,6 +511,24 @@ bool WantToPlay(const PassView& v) {
 }
 
 // ---- The default steps -------------------------------------------------------------------------
+
+// I opened, partner, a passed hand, answered in a new suit at the one level and RHO passed.
+bool PassedPartnersNewSuitStands(const PassView& v) {
+    const BidderContext& c = v.c;
+    const MeaningSet& partner = c.Players[Partner(c.Bidder)].Meanings;
+    return v.ByPartner() && v.level == 1 && v.doubled == 0 && c.RHOPassed && IOpened(c) &&
+           c.PartnerLastMeaning == meaning::OneLevelNewSuit && c.PartnerLastCall == v.Highest() &&
+           partner.Contains(meaning::PassBeforeWeActed);
+}
+
+// Partner opened one of a suit, nobody has bid since and I have not bid yet.
+bool PartnersOneOfASuitStands(const PassView& v) {
+    const BidderContext& c = v.c;
+    const MeaningCode p = c.PartnerLastMeaning;
+    return v.ByPartner() && v.level == 1 && v.doubled == 0 && c.RHOPassed &&
+           c.PartnerLastCall == v.Highest() && p >= meaning::OneClubOpening &&
+           p <= meaning::OneSpadeOpening && !IsBid(c.OwnLastCall);
+}
 
 void DoubledFitPartscore(PassView& v) {
     BidderContext& c = v.c;
@@ -615,6 +655,9 @@ void PassAfterRHOPassed(PassView& v) {
         } else if (meaning_sets::OpeningMeanings.Contains(c.PartnerLastMeaning) &&
                    c.PartnerMin > 10) {
             v.info.MaxPts = 9;
+        } else if (v.Ours() && c.PartnerMax - c.PartnerMin <= LimitedRange) {
+            // Partner's hand is limited: pass only when game is out of reach opposite its top.
+            v.info.MaxPts = GameTogether - 1 - c.PartnerMax;
         } else {
             v.info.MaxPts = 27 - c.PartnerMin;
         }
@@ -714,6 +757,18 @@ void ScoreDefaultPass(PassView& v) {
             c.Score = score::RuledOut;
         return;
     }
+    if (PartnersOneOfASuitStands(v)) {
+        // Partner's opening is answered with the values to respond, by a passed hand too and
+        // whatever the length in partner's suit: game may be there, or a better partscore.
+        v.info.MaxPts = std::max(ResponderPassMaximum, v.info.MinPts);
+        return;
+    }
+    if (PassedPartnersNewSuitStands(v)) {
+        // A passed hand's new suit does not force, but it is passed only without game
+        // opposite its top.
+        v.info.MaxPts = std::max(GameTogether - 1 - c.PartnerMax, v.info.MinPts);
+        return;
+    }
     if (c.CallCount() >= 4 && v.Ours() && WantToPlay(v)) {
         PlayingContract(v);
         return;
@@ -795,7 +850,20 @@ void ScorePass(BidderContext& c) {
                                 c.PartnerLastMeaning == meaning::UnusualVersusUnusual;
     const bool partnerForces =
         forcingMeaning && c.PartnerLastCall == v.Highest() && partnerUnpassed;
-    if ((c.OwnShown().NoPass != 0 && v.Ours()) || partnerForces) c.Score = score::RuledOut;
+    // Once the opener has shown extras, partner's next bid at the three level below game is
+    // a try for the best game, never a place to stop.
+    const bool overOpenersExtras = IOpened(c) && c.OwnShown().MinPts >= OpenerExtrasMinimum &&
+                                   v.ByPartner() && c.PartnerLastCall == v.Highest() &&
+                                   v.level >= 3 && partnerUnpassed;
+    // Partner's inverted raise of my minor opening forces a round.
+    const bool invertedRaise =
+        IOpened(c) && c.CallCount() == 4 && v.ByPartner() && IsMinor(v.strain) && v.level == 2 &&
+        c.PartnerLastMeaning == meaning::Raise && c.PartnerLastCall == v.Highest() &&
+        c.Card().MinorRaiseForcing(c.LHOLastCall);
+    if ((c.OwnShown().NoPass != 0 && v.Ours()) || partnerForces || overOpenersExtras ||
+        invertedRaise) {
+        c.Score = score::RuledOut;
+    }
 }
 
 }  // namespace corvane

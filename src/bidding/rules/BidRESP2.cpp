@@ -77,7 +77,8 @@ void ScoreOneLevelNewSuit(Response& r) {
     if (r.s == Diamonds && r.Total() < 8) c.Score += 5;
     if (r.s == Diamonds && r.Ticked("FREQ") && r.Total() < 11 && fourCardMajor)
         c.Score = score::RuledOut;
-    if (r.s == Spades && r.Length(Hearts) >= 4 && r.Length(Spades) >= 4 &&
+    // Four cards in each major go up the line; five spades are bid first.
+    if (r.s == Spades && r.Length(Hearts) >= 4 && r.Length(Spades) == 4 &&
         c.Auction.HighestBid < BidCode(1, Hearts)) {
         c.Score = score::RuledOut;
     }
@@ -94,6 +95,8 @@ void ScoreOneLevelNewSuit(Response& r) {
         info.MinPts = IsMajor(r.s) && !c.Vulnerable ? 7 : 8;
         info.MinLen[At(r.s)] = std::max(info.MinLen[At(r.s)], 4);
     }
+    // A new suit is never bid on fewer cards than it promises.
+    if (r.l < info.MinLen[At(r.s)]) c.Score = score::RuledOut;
 }
 
 // ---- Two level, no jump -----------------------------------------------------------------------
@@ -223,6 +226,8 @@ void ScoreStrongJumpShift(Response& r) {
         r.Range(4, 8);
     } else {
         r.Range(17, 19);
+        // The strong jump shift forces to game: its bidder never passes below it.
+        info.NoPass = 1;
     }
     info.MinLen[At(r.s)] = 4;
     const Holding h = r.Suit(r.s);

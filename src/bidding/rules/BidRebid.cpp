@@ -45,6 +45,13 @@ bool OpponentsSuitsStopped(BidderContext& c) {
 
 namespace {
 
+// An opener's rebid from this strength on has shown extras.
+constexpr int StrongRebidMinimum = 16;
+// The most responder holds for the two-level sign-off in his own suit.
+constexpr int WeakOwnSuitRebidTop = 9;
+// It outscores leaving partner's notrump in, which scores 105 when the hand fits the pass.
+constexpr int WeakRebidOverNotrumpScore = 120;
+
 bool In(int code, std::initializer_list<int> codes) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
@@ -260,8 +267,23 @@ void NaturalPointsWithoutJump(NaturalSuit& n) {
     RaiseMinPts(c, c.PartnerMin > 14 && !doubledHigh ? 6 : 10);
 }
 
+// Responder's rebid of his own suit at the two level, opposite an opener who has shown no
+// extras, is the weak sign-off: six cards and too little to invite.
+bool WeakOwnSuitRebid(const NaturalSuit& n) {
+    return n.j == 0 && n.l == 2 && n.s == n.own && PartnerOpened(n.c) &&
+           n.c.PartnerMin < StrongRebidMinimum;
+}
+
 void NaturalPoints(NaturalSuit& n) {
     BidderContext& c = n.c;
+    if (WeakOwnSuitRebid(n)) {
+        ShowLength(c, n.s, 6);
+        n.info.MaxPts = WeakOwnSuitRebidTop;
+        // Over partner's notrump a long suit in an unbalanced hand plays better than 1NT.
+        const bool overNotrump = StrainOf(c.PartnerLastCall) == NoTrump;
+        c.Score = overNotrump && !n.hand.Balanced ? WeakRebidOverNotrumpScore : n.Len(n.s);
+        return;
+    }
     if (IsSuit(n.ps2) && n.j == 0 && !n.Passed()) return;
     if (n.j == 0) {
         NaturalPointsWithoutJump(n);
@@ -466,6 +488,9 @@ void NaturalOwnOrNewSuit(NaturalSuit& n) {
         const bool forcing = n.l < GameLevelOfStrain(n.s) && (n.j > 0 || n.s != n.own);
         SetMeaning(c, forcing ? meaning::ResponderNewSuit : meaning::SignOff);
         ShowLength(c, n.s, 5);
+        // Like the opener, responder never bids a new suit on fewer cards than it promises.
+        if (forcing && n.s != n.own && n.Len(n.s) < n.info.MinLen[At(n.s)])
+            c.Score = score::RuledOut;
         return;
     }
     SetMeaning(c, meaning::Natural);

@@ -252,6 +252,15 @@ void ScoreControlAnswer(BidderContext& c) {
 
 // ---- The strong 2C ----------------------------------------------------------------------------
 
+// The points a positive answer to 2C shows.
+constexpr int TwoClubPositiveMinimum = 8;
+
+// A positive suit answer to 2C is made on high cards, each card of the suit beyond five
+// counting one: a long suit without the honours waits.
+bool PositiveValues(const BidderContext& c, int length) {
+    return c.BidderHand().HCP + std::max(0, length - 5) >= TwoClubPositiveMinimum;
+}
+
 void ScoreTwoClubAnswer(BidderContext& c) {
     TBidInfo& info = c.NewBidInfo;
     const CallCode call = c.CandidateCall;
@@ -291,13 +300,14 @@ void ScoreTwoClubAnswer(BidderContext& c) {
         }
         if (waiting) return;
         c.MeaningCode = meaning::TwoClubPositive;
-        info.MinPts = 8;
+        info.MinPts = TwoClubPositiveMinimum;
         info.MinLen[Diamonds] = std::max(info.MinLen[Diamonds], 5);
         c.Score = c.BidderHand().ShapeCode == 4441 ? 91 : 10 * length;
+        if (!PositiveValues(c, length)) c.Score = score::RuledOut;
         return;
     }
     c.MeaningCode = meaning::TwoClubPositive;
-    info.MinPts = 8;
+    info.MinPts = TwoClubPositiveMinimum;
     if (call > BidCode(3, Diamonds)) {
         c.Score = score::RuledOut;
         return;
@@ -312,6 +322,7 @@ void ScoreTwoClubAnswer(BidderContext& c) {
         info.MinLen[At(s)] = std::max(info.MinLen[At(s)], 4);
         c.Score += SuitHCP(h) + 10 * length + (IsMajor(s) ? 2 : 0);
     }
+    if (!PositiveValues(c, length)) c.Score = score::RuledOut;
 }
 
 void ScoreTwoClubStepAnswer(BidderContext& c) {

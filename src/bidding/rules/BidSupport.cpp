@@ -16,6 +16,9 @@ using namespace fit_terms;
 
 namespace {
 
+// Points together from which a small slam is worth trying for.
+constexpr int SlamTogether = 33;
+
 struct SupportView {
     BidderContext& c;
     TBidInfo& info;
@@ -86,6 +89,12 @@ bool SupportStrength(SupportView& v) {
         // A cheap raise: partner's suit with three (a minor with five), my suit with F.
         const bool plain = v.s != partnerSuit || v.s == OwnSuit(c);
         v.info.MinLen[At(v.s)] = plain ? v.F : IsMajor(v.s) ? 3 : 5;
+        // Back to the opener's suit, or to my own, over his 1NT rebid is to play: it denies an
+        // invitation.
+        if (PartnerOpened(c) && c.PartnerLastCall == BidCode(1, NoTrump) &&
+            (v.s == partnerSuit || v.s == OwnSuit(c))) {
+            v.info.MaxPts = c.InviteNeed - 1;
+        }
         return false;
     }
     return LateRaiseStrength(v);
@@ -134,6 +143,11 @@ void SupportScore(SupportView& v) {
     } else {
         c.Score = v.myLen + 40;
     }
+    // Four of a minor over partner's notrump gives up 3NT: only for a slam try.
+    const bool passesNotrumpGame = IsMinor(v.s) && v.L == 4 && IsBid(c.PartnerLastCall) &&
+                                   StrainOf(c.PartnerLastCall) == NoTrump &&
+                                   c.PartnershipMax < SlamTogether;
+    if (passesNotrumpGame) c.Score = 1;
     if (v.info.OneShortSuit == v.s && v.myLen < v.info.MinLen[At(v.s)]) c.Score /= 2;
     if (IsMajor(v.s) && v.myLen >= v.F) c.Score += 10;
     if (v.myLen < v.F && suitHCP < 2) c.Score -= 15;

@@ -110,6 +110,16 @@ TEST_P(LaterNotrumpOnCards, FitNotrumpAndHighNotrump) {
     EXPECT_EQ(f.c.NewBidInfo.MinPts, 37 - 12);
 }
 
+TEST(LaterNotrump, OpenersThreeNotrumpOverPartnersNotrumpNeedsOnlyGameValues) {
+    // 1S-2C (game forcing)-2S-2N: a minimum opener bids game, it does not show a big hand.
+    BidderFixture f("Two over One.cc");
+    f.Deal(North, "S:AKJ54 H:K54 D:J5 C:Q54");
+    f.Calls({"1S", "P", "2C", "P", "2S", "P", "2N", "P"});
+    RuleOwnScore(f, ScoreLaterNotrump, "3N");
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, f.c.GameNeed);
+    EXPECT_EQ(f.ChooseText(), "3N");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothCards, LaterNotrumpOnCards,
                          ::testing::Values("Std American.cc", "Two over One.cc"));
 

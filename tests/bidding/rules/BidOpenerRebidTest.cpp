@@ -114,9 +114,12 @@ TEST_P(BothCards, RaiseOfResponderByStrength) {
 
 TEST_P(BothCards, ThreeCardRaiseOnlyOverTheirBidWithoutSupportDoubles) {
     RebidFixture f(GetParam());
-    // Partner's one-level major shows four: three cards do not raise when RHO passed.
+    // Partner's one-level major shows four: with RHO passing three cards raise only as the
+    // last resort, below any natural rebid.
     f.Auction("S:KJ3 H:AQ654 D:432 C:K2", {"1H", "P", "1S", "P"});
-    EXPECT_LT(f.ScoreOf("2S"), 0);
+    EXPECT_EQ(f.RuleScore("2S"), 1);
+    EXPECT_EQ(f.c.NewBidInfo.MinLen[Spades], 3);
+    EXPECT_EQ(f.ChooseText(), "1N");
     // Over RHO's 2D support doubles are on: the direct raise promises four.
     f.Auction("S:KJ3 H:AQ654 D:432 C:K2", {"1H", "P", "1S", "2D"});
     EXPECT_EQ(f.RuleScore("2S"), 200);
@@ -203,6 +206,49 @@ TEST_P(BothCards, NewSuitsLowerAndHigher) {
     f.Auction("S:K2 H:KQ65 D:AJ654 C:32", {"1D", "P", "1S", "P"});  // 13 HCP: no reverse
     EXPECT_LT(f.ScoreOf("2H"), 0);
     EXPECT_NE(f.ChooseText(), "2H");
+    // The jump shift counts high cards: 17 of them and a singleton reverse instead.
+    f.Auction("S:K75 H:J D:AK72 C:AQJ76", {"1C", "P", "1S", "P"});
+    f.RuleScore("3D");
+    EXPECT_EQ(f.c.NewBidInfo.PointsAreHCP, 1);
+    EXPECT_LT(f.ScoreOf("3D"), 0);
+    EXPECT_EQ(f.ChooseText(), "2D");
+}
+
+TEST_P(BothCards, NoNewSuitOnFewerCardsThanItShows) {
+    RebidFixture f(GetParam());
+    // 18 points, 5332: no natural rebid fits, and the jump shift into Q32 is not made; the
+    // three-card raise of responder's spades is the last resort.
+    f.Auction("S:AK2 H:AKJ32 D:Q32 C:32", {"1H", "P", "1S", "P"});
+    EXPECT_LE(f.ScoreOf("3D"), score::RuledOut);
+    EXPECT_EQ(f.ScoreOf("3S"), 1);
+    EXPECT_EQ(f.ChooseText(), "3S");
+    // A singleton is never rebid as a new suit, whatever the 1NT response means.
+    f.Auction("S:AQJ654 H:J32 D:Q32 C:K", {"1S", "P", "1N", "P"});
+    EXPECT_LE(f.ScoreOf("2C"), score::RuledOut);
+    EXPECT_EQ(f.ChooseText(), "2S");
+}
+
+TEST(OpenerRebid, TwoOverOneGameForceRebidsTheFiveCardMajor) {
+    // After the game-forcing 2C the five spades are rebid; hearts K54 are not bid as a suit.
+    RebidFixture f(TwoOverOne);
+    f.Auction("S:AKJ54 H:K54 D:J5 C:Q54", {"1S", "P", "2C", "P"});
+    EXPECT_LE(f.ScoreOf("2H"), score::RuledOut);
+    EXPECT_EQ(f.ChooseText(), "2S");
+    f.RuleScore("2S");
+    EXPECT_EQ(f.c.NewBidInfo.MinLen[Spades], 5);
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, MostPoints);
+    // On the standard card the two-over-one does not force to game: 2S is the minimum rebid,
+    // five cards still.
+    RebidFixture standard;
+    standard.Auction("S:AKJ54 H:K54 D:J5 C:Q54", {"1S", "P", "2C", "P"});
+    standard.RuleScore("2S");
+    EXPECT_EQ(standard.c.NewBidInfo.MinLen[Spades], 5);
+    EXPECT_EQ(standard.c.NewBidInfo.MaxPts, 15);
+    EXPECT_EQ(standard.ChooseText(), "2S");
+    // After a one-level response 2S still promises six.
+    standard.Auction("S:AKJ54 H:K54 D:J5 C:Q54", {"1S", "P", "1N", "P"});
+    standard.RuleScore("2S");
+    EXPECT_EQ(standard.c.NewBidInfo.MinLen[Spades], 6);
 }
 
 TEST_P(BothCards, SplinterRebidWithFourTrumpsAndAShortSuit) {

@@ -74,6 +74,119 @@ TEST(PassRule, PassedResponderDoesNotForce) {
     EXPECT_GT(f.RuleScore("P"), score::RuledOut);
 }
 
+// Partner's one of a suit is answered with 7 points or more, passed hand or not, whatever the
+// length in partner's suit.
+TEST(PassRule, PartnersOpeningIsAnsweredWithTheValuesToRespond) {
+    BidderFixture f;
+    f.Deal(South, "S:Q3 H:K87 D:K32 C:QJT98");  // 11 HCP and five clubs
+    f.Calls({"1C", "P"});
+    f.RuleScore("P");
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 6);
+    EXPECT_NE(f.ChooseText(), "P");
+    f.Deal(North, "S:Q53 H:QT D:KT762 C:J52", North);  // a passed hand, 8 HCP, three trumps
+    f.Calls({"P", "P", "1S", "P"});
+    f.RuleScore("P");
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 6);
+    EXPECT_EQ(f.ChooseText(), "2S");
+    // A weak hand still passes.
+    f.Deal(North, "S:Q53 H:T2 D:J8762 C:952", North);
+    f.Calls({"P", "P", "1S", "P"});
+    EXPECT_EQ(f.ChooseText(), "P");
+}
+
+// A passed hand's one-level new suit is left to play only by an opener without game opposite
+// its top.
+TEST(PassRule, PassedPartnersNewSuitPassedOnlyWithoutGame) {
+    BidderFixture f;
+    f.Deal(West, "S:AQ9 H:AKQ94 D:K7 C:J64", North);  // 19 HCP in fourth seat
+    f.Calls({"P", "P", "P", "1H", "P", "1S", "P"});
+    f.RuleScore("P");
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 25 - f.c.PartnerMax);
+    EXPECT_NE(f.ChooseText(), "P");
+    f.Deal(West, "S:Q92 H:AQ954 D:K7 C:J64", North);  // a minimum
+    f.Calls({"P", "P", "P", "1H", "P", "1S", "P"});
+    EXPECT_GT(f.ScoreOf("P"), score::RuledOut);
+}
+
+// An inverted raise of the opener's minor forces a round where the card plays it.
+TEST(PassRule, InvertedMinorRaiseIsNotPassed) {
+    BidderFixture inverted("Two over One.cc");
+    inverted.Deal(North, "S:AQ87 H:K64 D:K84 C:JT9");
+    inverted.Calls({"1C", "P", "2C", "P"});
+    EXPECT_LE(inverted.RuleScore("P"), score::RuledOut);
+    EXPECT_NE(inverted.ChooseText(), "P");
+    BidderFixture standard;
+    standard.Deal(North, "S:AQ87 H:K64 D:K84 C:JT9");
+    standard.Calls({"1C", "P", "2C", "P"});
+    EXPECT_GT(standard.RuleScore("P"), score::RuledOut);
+}
+
+// Facing a limited rebid the pass denies game opposite its top.
+TEST(PassRule, LimitedRebidPassedOnlyWithoutGameOppositeItsTop) {
+    BidderFixture f;
+    f.Deal(East, "S:KJ832 H:- D:Q542 C:AJT6", West);  // 11 HCP after 1H-1S-2H
+    f.Calls({"1H", "P", "1S", "P", "2H", "P"});
+    ASSERT_LE(f.c.PartnerMax - f.c.PartnerMin, 4);
+    f.RuleScore("P");
+    EXPECT_LE(f.c.NewBidInfo.MaxPts, 25 - f.c.PartnerMax);
+    EXPECT_NE(f.ChooseText(), "P");
+    f.Deal(East, "S:KJ832 H:- D:Q542 C:9876", West);  // 7 HCP
+    f.Calls({"1H", "P", "1S", "P", "2H", "P"});
+    EXPECT_EQ(f.ChooseText(), "P");
+    // Partner's raise of my suit, fit or not yet: 14 points go on to game.
+    f.Deal(South, "S:KQ96 H:65 D:K643 C:AQ6");
+    f.Calls({"1C", "P", "1S", "P", "2S", "P"});
+    ASSERT_LE(f.c.PartnerMax - f.c.PartnerMin, 4);
+    f.RuleScore("P");
+    EXPECT_LE(f.c.NewBidInfo.MaxPts, 25 - f.c.PartnerMax);
+    EXPECT_NE(f.ChooseText(), "P");
+}
+
+// Whatever partner's range, below game the pass denies game opposite its minimum.
+TEST(PassRule, NoPassBelowGameWithGameOppositePartnersMinimum) {
+    BidderFixture f("Two over One.cc");
+    f.Deal(South, "S:Q9 H:AK5 D:KJ752 C:A64");  // 17 points after the fourth suit
+    f.Calls({"1C", "P", "1D", "P", "1S", "P", "2H", "P", "3D", "P"});
+    f.RuleScore("P");
+    EXPECT_LE(f.c.NewBidInfo.MaxPts, 25 - f.c.PartnerMin);
+    EXPECT_NE(f.ChooseText(), "P");
+}
+
+// After the opener's jump rebid partner's next bid at the three level is a try for game.
+TEST(PassRule, OpenerWithExtrasGoesOnOverPartnersThreeLevelBid) {
+    BidderFixture f;
+    f.Deal(West, "S:75 H:AK D:AT8542 C:QJ9", South);
+    f.Calls({"P", "1D", "P", "1S", "P", "3D", "P", "3S", "P"});
+    ASSERT_GE(f.c.OwnShown().MinPts, 16);
+    EXPECT_LE(f.RuleScore("P"), score::RuledOut);
+    EXPECT_NE(f.ChooseText(), "P");
+    // After a minimum rebid partner's invitational raise may be passed.
+    f.Deal(West, "S:75 H:A2 D:AT8542 C:QJ9", South);
+    f.Calls({"P", "1D", "P", "1S", "P", "2D", "P", "3D", "P"});
+    EXPECT_GT(f.RuleScore("P"), score::RuledOut);
+}
+
+// Partner's natural 1NT is left to play only when game is out of reach opposite its top.
+TEST(PassRule, PartnersOneNotrumpPassedOnlyWithoutGameOppositeItsTop) {
+    BidderFixture f;
+    // Opener with 18 facing responder's 1NT rebid of 6 to 10.
+    f.Deal(South, "S:JT62 H:A76 D:AT4 C:AKQ", South);
+    f.Calls({"1C", "P", "1H", "P", "1S", "P", "1N", "P"});
+    f.RuleScore("P");
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 24 - f.c.PartnerMax);
+    EXPECT_NE(f.ChooseText(), "P");
+    // A minimum opener passes.
+    f.Deal(South, "S:JT62 H:A76 D:Q54 C:AJ4", South);
+    f.Calls({"1C", "P", "1H", "P", "1S", "P", "1N", "P"});
+    EXPECT_EQ(f.ChooseText(), "P");
+    // A passed hand with 8 points opposite partner's 1NT opening of 15 to 17 invites.
+    f.Deal(North, "S:Q53 H:QT4 D:KT76 C:J52", North);
+    f.Calls({"P", "P", "1N", "P"});
+    f.RuleScore("P");
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 7);
+    EXPECT_NE(f.ChooseText(), "P");
+}
+
 TEST(PassRule, PartnersDoublesAndForcingCalls) {
     BidderFixture f;
     // Partner's penalty double of a suit contract: my length there, four at most.

@@ -44,6 +44,33 @@ TEST(SuitResponses, OneLevelNewSuits) {
     }
 }
 
+TEST(SuitResponses, FiveSpadesBeforeFourHeartsAndNoSuitNotHeld) {
+    for (const std::string_view name : {StandardCard, TwoOverOneCard}) {
+        const std::string card(name);
+        BidderFixture f(card);
+        // Five spades and four hearts: the longer major first, by a passed hand too.
+        Respond(f, "S:AQT94 H:J653 D:87 C:96", {"1D", "P"});
+        EXPECT_EQ(f.ChooseText(), "1S") << card;
+        f.Deal(North, "S:AQT94 H:J653 D:87 C:96");
+        f.Calls({"P", "P", "1D", "P"});
+        EXPECT_EQ(f.ChooseText(), "1S") << card;
+        // Three diamonds are not bid as a suit over 1C.
+        Respond(f, "S:Q3 H:K87 D:K32 C:QJT98", {"1C", "P"});
+        EXPECT_LE(f.RuleScore("1D"), score::RuledOut) << card;
+        EXPECT_NE(f.ChooseText(), "1D") << card;
+    }
+}
+
+TEST(SuitResponses, StrongJumpShiftForcesToGame) {
+    BidderFixture f;
+    Respond(f, "S:KQJT52 H:Q82 D:42 C:AK", {"1D", "P"});
+    f.RuleScore("2S");
+    EXPECT_EQ(f.c.MeaningCode, meaning::StrongJumpShift);
+    EXPECT_EQ(f.c.NewBidInfo.NoPass, 1);
+    Respond(f, "S:KQJT52 H:Q82 D:42 C:AK", {"1D", "P", "2S", "P", "2N", "P", "3C", "P", "3H", "P"});
+    EXPECT_LE(f.ScoreOf("P"), score::RuledOut);
+}
+
 TEST(SuitResponses, DiamondsBypassedOnlyWhereTheCardSaysSo) {
     // Nine points, four diamonds and four hearts over 1C.
     BidderFixture standard;

@@ -181,6 +181,18 @@ TEST(NewSuit, FourthSuitForcingAndItsLimits) {
     }
 }
 
+TEST(NewSuit, FourthSuitDeniesFourCardsInPartnersSecondMajor) {
+    // Partner reversed into hearts: four of them are raised, not hidden behind the fourth suit.
+    BidderFixture f;
+    f.Deal(North, "S:K3 H:K763 D:K5 C:Q7653");
+    f.Calls({"P", "P", "1D", "P", "2C", "P", "2H", "P"});
+    f.RuleScore("2S");
+    EXPECT_EQ(f.c.MeaningCode, meaning::FourthSuitForcing);
+    EXPECT_LE(f.c.NewBidInfo.MaxLen[Hearts], 3);
+    EXPECT_LT(f.ScoreOf("2S"), 0);
+    EXPECT_EQ(StrainOf(f.Choose()), Hearts);
+}
+
 TEST(NewSuit, NewMinorForcingNeedsAFourCardMajor) {
     BidderFixture f;
     f.Deal(South, "S:AQ86 H:K62 D:Q53 C:J72");

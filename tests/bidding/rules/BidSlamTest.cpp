@@ -469,6 +469,13 @@ TEST(TwoClubAnswers, WaitingNegativeAndPositive) {
     EXPECT_EQ(f.ChooseText(), "2H");
     EXPECT_LE(f.RuleScore("3H"), score::RuledOut);
     EXPECT_LE(f.RuleScore("4C"), score::RuledOut);
+    // The eight points are high cards, a sixth and seventh card counting one each: a long suit
+    // with five waits, AKT964 with seven is positive.
+    TwoClubs(f, "S:KQT9752 H:5 D:852 C:83");
+    EXPECT_LE(f.RuleScore("2S"), score::RuledOut);
+    EXPECT_EQ(f.ChooseText(), "2D");
+    TwoClubs(f, "S:965 H:7 D:975 C:AKT964");
+    EXPECT_GT(f.RuleScore("3C"), 0);
     // 2NT: 8 to 10 balanced, 3NT 11 or more.
     TwoClubs(f, "S:K32 H:Q32 D:K432 C:Q32");
     EXPECT_EQ(f.RuleScore("2N"), 45);

@@ -28,6 +28,23 @@ TEST_P(SupportOnCards, FourLevelMajorWithoutAJumpOppositeAWideRange) {
     EXPECT_EQ(f.c.NewBidInfo.MinLen[Hearts], 3);
 }
 
+TEST_P(SupportOnCards, OverTheOpenersOneNotrumpRebid) {
+    // 1C-1S-1NT: back to clubs at the two level is to play, and 4C gives up 3NT for nothing.
+    f.Deal(South, "S:A953 H:AQ7 D:9 C:QT532");
+    f.Calls({"1C", "P", "1S", "P", "1N", "P"});
+    ASSERT_LT(f.c.PartnershipMax, 33);
+    RuleOwnScore(f, ScoreSupport, "2C");
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, f.c.InviteNeed - 1);
+    EXPECT_EQ(RuleOwnScore(f, ScoreSupport, "4C"), 1);
+    EXPECT_NE(f.ChooseText(), "2C");
+    // So is the rebid of my own suit: eight solid spades and 15 points do not stop in 2S.
+    f.Deal(South, "S:AKQJT976 H:8 D:7 C:A42");
+    f.Calls({"1D", "P", "1S", "P", "1N", "P"});
+    RuleOwnScore(f, ScoreSupport, "2S");
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, f.c.InviteNeed - 1);
+    EXPECT_LT(f.ScoreOf("2S"), 0);
+}
+
 TEST_P(SupportOnCards, SuitsTheOpponentsHoldAreNotSupported) {
     AfterMyNewSuit("S:K3 H:Q43 D:K32 C:AQ432", 12, 14);
     f.c.Records.Shown[East].MinLen[Diamonds] = 5;
