@@ -128,6 +128,11 @@ bool IsUnfinishedResult(const TBigIniFile& file, std::string_view section) {
 
 TBridgeINI::TBridgeINI(const std::string& path) : TBiggerINIFile(std::string(), true) { Open(path); }
 
+TBridgeINI::TBridgeINI(std::vector<std::string> handFileLines) : TBiggerINIFile(std::string(), true) {
+    LoadLines(std::move(handFileLines));
+    HandNumber = FirstBoard();
+}
+
 void TBridgeINI::Open(const std::string& path) {
     std::string extension = fs::path(path).extension().string();
     if (!extension.empty()) extension.erase(0, 1);
