@@ -46,20 +46,23 @@ AuctionClass ClassifyAuction(TSeat dealer, std::span<const CallCode> calls, Call
         return AuctionClass::Slam;
     }
     if (AreOpponents(p.Opener, seat)) {
-        if (p.PartnerActed) return p.IActed ? AuctionClass::AfterInterference : AuctionClass::Advance;
-        if (p.IActed) return AuctionClass::AfterInterference;
+        if (p.IActed) return AuctionClass::DefendersLater;
+        if (p.PartnerActed) return AuctionClass::Advance;
+        // A pass here would end the auction: the pass-out seat.
+        const bool passOutSeat = calls.size() >= 3 && calls[calls.size() - 1] == Pass && calls[calls.size() - 2] == Pass;
+        if (passOutSeat) return AuctionClass::Balancing;
         return p.Opening == BidCode(1, NoTrump) ? AuctionClass::DefenceToOneNotrump
                                                  : AuctionClass::OvercallOrTakeoutDouble;
     }
     if (p.TheyActed) return AuctionClass::AfterInterference;
     if (SpecialOpening(p.Opening)) return AuctionClass::AfterPreemptOrStrongTwo;
     if (p.Opener == seat) {
-        // The opener's second call is its rebid; a later one counts with the later rounds.
+        // The opener's second call is its rebid; later ones are a class of their own.
         int ownCalls = 0;
         for (size_t i = seat >= dealer ? seat - dealer : seat + SeatCount - dealer; i < calls.size(); i += 4) {
             ++ownCalls;
         }
-        return ownCalls == 1 ? AuctionClass::OpenerRebid : AuctionClass::ResponderRebidAndLater;
+        return ownCalls == 1 ? AuctionClass::OpenerRebid : AuctionClass::OpenerLater;
     }
     if (!p.IActed) {
         if (StrainOf(p.Opening) == NoTrump) return AuctionClass::ResponseToNotrump;

@@ -16,25 +16,31 @@ enum class AuctionClass {
     ResponseToSuit,
     ResponseToNotrump,
     OpenerRebid,
+    OpenerLater,
     ResponderRebidAndLater,
     OvercallOrTakeoutDouble,
     DefenceToOneNotrump,
+    Balancing,
     Advance,
+    DefendersLater,
     AfterInterference,
     Slam,
     AfterPreemptOrStrongTwo,
 };
-inline constexpr int AuctionClassCount = 11;
+inline constexpr int AuctionClassCount = 14;
 
 inline constexpr std::array<std::string_view, AuctionClassCount> AuctionClassNames{
     "opening",
     "response to one of a suit",
     "response to notrump",
     "opener's rebid",
+    "opener's later calls",
     "responder's rebid and later",
     "overcall or takeout double",
     "defence to 1NT",
+    "balancing",
     "advance",
+    "defenders' later calls",
     "after interference",
     "slam",
     "after a preempt, weak two or 2C",

@@ -130,8 +130,8 @@ bool IsUnfinishedResult(const TBigIniFile& file, std::string_view section) {
 
 TBridgeINI::TBridgeINI(const std::string& path) : TBiggerINIFile(std::string(), true) { Open(path); }
 
-TBridgeINI::TBridgeINI(std::vector<std::string>&& lines) : TBiggerINIFile(std::string(), true) {
-    LoadLines(std::move(lines));
+TBridgeINI::TBridgeINI(std::vector<std::string> handFileLines) : TBiggerINIFile(std::string(), true) {
+    LoadLines(std::move(handFileLines));
     HandNumber = FirstBoard();
 }
 

@@ -96,9 +96,9 @@ public:
     // else is read as INI text after a message. The hand file is always saved as the opened name
     // with the extension ".ini".
     explicit TBridgeINI(const std::string& path);
-    // A hand file of the given text, held in memory only (a conversion being checked): it has
-    // no name and is never saved.
-    explicit TBridgeINI(std::vector<std::string>&& lines);
+    // Hand-file text already converted, with no file behind it: nothing is read from disk, and
+    // the text is never saved.
+    explicit TBridgeINI(std::vector<std::string> handFileLines);
 
     // Messages to show after opening, one box each.
     const std::vector<std::string>& OpenMessages() const { return openMessages_; }

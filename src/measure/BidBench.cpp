@@ -6,7 +6,6 @@
 #include "solver/TableBatch.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace corvane {
 
@@ -56,66 +55,89 @@ ParComparison CompareWithPar(const DDResultTable& table, Vulnerability vul, Call
     return r;
 }
 
-std::vector<BidBenchDeal> RunBidBench(BiddingData& data, const BidBenchOptions& options) {
+namespace {
+
+// The computer's auction of the board at all four seats, with the unsound calls in it.
+BidBenchDeal BidBoard(BidderContext& c, const DealtBoard& board) {
+    BidBenchDeal deal;
+    deal.Board = board;
+    c.Vul = board.Vul;
+    SeatDeal(c, board.Holdings);
+    const std::vector<MadeCall> made = BidAllSeats(c, board.Dealer);
+    for (const MadeCall& call : made) {
+        deal.Calls.push_back(call.Call);
+        deal.Bids += IsBid(call.Call);
+    }
+    deal.Unsound = FindUnsoundCalls(made, board.Holdings);
+    deal.FinalPenaltyDouble = FinalDoubleIsPenalty(made);
+    deal.Result.Contract = c.Auction.HighestBid;
+    deal.Result.Doubled = c.Auction.Doubled;
+    deal.Result.Declarer = c.Auction.Declarer;
+    return deal;
+}
+
+// Bids `count` deals made by `next`, solving them a batch at a time, and scores each contract
+// (and each recorded table) against par.
+std::vector<BidBenchDeal> BidAndSolve(BiddingData& data, int count, const std::function<BidBenchDeal(BidderContext&, int)>& next,
+                                      const BidBenchOptions& options) {
     std::vector<BidBenchDeal> deals;
-    deals.reserve(static_cast<size_t>(std::max(0, options.Deals)));
+    deals.reserve(static_cast<size_t>(std::max(0, count)));
     BidderContext c;
     AttachBiddingData(c, data);
-    for (int first = 0; first < options.Deals; first += BatchSize) {
-        const int count = std::min(BatchSize, options.Deals - first);
+    for (int first = 0; first < count; first += BatchSize) {
+        const int batch = std::min(BatchSize, count - first);
         std::vector<sds::Holdings> holdings;
-        for (int i = 0; i < count; ++i) {
-            BidBenchDeal deal;
-            deal.Seed = options.Seed + first + i;
-            deal.Board = DealFromSeed(deal.Seed);
-            c.Vul = deal.Board.Vul;
-            SeatDeal(c, deal.Board.Holdings);
-            for (const MadeCall& call : BidAllSeats(c, deal.Board.Dealer)) {
-                deal.Calls.push_back(call.Call);
-                deal.Bids += IsBid(call.Call);
-            }
-            deal.Result.Contract = c.Auction.HighestBid;
-            deal.Result.Doubled = c.Auction.Doubled;
-            deal.Result.Declarer = c.Auction.Declarer;
+        for (int i = 0; i < batch; ++i) {
+            deals.push_back(next(c, first + i));
             sds::Holdings h{};
-            for (int seat = 0; seat < 4; ++seat) {
-                for (int suit = 0; suit < 4; ++suit) h[seat][suit] = deal.Board.Holdings[static_cast<size_t>(seat)][static_cast<size_t>(suit)];
+            for (size_t seat = 0; seat < 4; ++seat) {
+                for (size_t suit = 0; suit < 4; ++suit) h[seat][suit] = deals.back().Board.Holdings[seat][suit];
             }
             holdings.push_back(h);
-            deals.push_back(std::move(deal));
         }
         const std::vector<sds::TimedTable> tables = sds::CalcTables(holdings, options.Threads);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < batch; ++i) {
             BidBenchDeal& deal = deals[static_cast<size_t>(first + i)];
+            const DDResultTable dd = DDResultFromSolver(tables[static_cast<size_t>(i)].Result.Tricks);
             const ParComparison bid = deal.Result;
-            deal.Result = CompareWithPar(DDResultFromSolver(tables[static_cast<size_t>(i)].Result.Tricks), deal.Board.Vul, bid.Contract,
-                                         bid.Doubled, bid.Declarer);
+            deal.Result = CompareWithPar(dd, deal.Board.Vul, bid.Contract, bid.Doubled, bid.Declarer);
+            for (ScoredTable& table : deal.Tables) {
+                const AuctionContract& played = table.Table.Contract;
+                table.Result = CompareWithPar(dd, table.Table.Vul, played.bid, played.doubling, played.declarer);
+            }
         }
-        if (options.Progress) options.Progress(first + count);
+        if (options.Progress) options.Progress(first + batch);
     }
     return deals;
 }
 
-BidBenchSummary SummariseBidBench(const std::vector<BidBenchDeal>& deals) {
-    BidBenchSummary s;
-    s.Deals = static_cast<int>(deals.size());
-    if (deals.empty()) return s;
-    long absolute = 0;
-    long parSide = 0;
-    for (const BidBenchDeal& d : deals) {
-        const ParComparison& r = d.Result;
-        absolute += std::abs(r.ImpsNS);
-        parSide += r.ImpsParSide;
-        s.PassedOutWithGame += r.GameMissedPassedOut;
-        s.PartscoreWithGame += r.GameMissedPartscore;
-        s.GamesAndSlamsFailing += r.GameOrSlamFails;
-        s.SlamsMissed += r.SlamMissed;
-        for (int k = 1; k <= std::min(d.Bids, 7); ++k) ++s.AuctionsWithBids[static_cast<size_t>(k)];
-        ++s.FinalLevels[static_cast<size_t>(IsBid(r.Contract) ? LevelOf(r.Contract) : 0)];
-    }
-    s.MeanImpsFromPar = static_cast<double>(absolute) / s.Deals;
-    s.MeanImpsParSide = static_cast<double>(parSide) / s.Deals;
-    return s;
+}  // namespace
+
+std::vector<BidBenchDeal> RunBidBench(BiddingData& data, const BidBenchOptions& options) {
+    return BidAndSolve(
+        data, options.Deals,
+        [&options](BidderContext& c, int i) {
+            const std::int32_t seed = options.Seed + i;
+            BidBenchDeal deal = BidBoard(c, DealFromSeed(seed));
+            deal.Seed = seed;
+            deal.Label = "seed " + std::to_string(seed);
+            return deal;
+        },
+        options);
+}
+
+std::vector<BidBenchDeal> RunBidBench(BiddingData& data, const std::vector<RecordedDeal>& recorded,
+                                      const BidBenchOptions& options) {
+    return BidAndSolve(
+        data, static_cast<int>(recorded.size()),
+        [&recorded](BidderContext& c, int i) {
+            const RecordedDeal& source = recorded[static_cast<size_t>(i)];
+            BidBenchDeal deal = BidBoard(c, source.Board);
+            deal.Label = source.Label;
+            for (const RecordedTable& table : source.Tables) deal.Tables.push_back(ScoredTable{table, {}});
+            return deal;
+        },
+        options);
 }
 
 }  // namespace corvane

@@ -5,6 +5,8 @@
 
 #include "bidding/BiddingData.h"
 #include "cards/Dealer.h"
+#include "measure/RecordedDeals.h"
+#include "measure/UnsoundCalls.h"
 #include "table/Par.h"
 
 #include <array>
@@ -39,24 +41,22 @@ ParComparison CompareWithPar(const DDResultTable& table, Vulnerability vul, Call
 bool SideMakesGame(const DDResultTable& table, int side);
 bool SideMakesSlam(const DDResultTable& table, int side);
 
+// A recorded table's auction scored against the deal's par.
+struct ScoredTable {
+    RecordedTable Table;
+    ParComparison Result;
+};
+
 struct BidBenchDeal {
     std::int32_t Seed = 0;
+    std::string Label;  // "seed 17", or the file and board of a recorded deal
     DealtBoard Board;
     std::vector<CallCode> Calls;
     ParComparison Result;
     int Bids = 0;  // bids in the auction (passes, doubles and redoubles not counted)
-};
-
-struct BidBenchSummary {
-    int Deals = 0;
-    double MeanImpsFromPar = 0;     // the absolute IMP difference, averaged
-    double MeanImpsParSide = 0;     // IMPs of the side owning par, averaged (negative: lost)
-    int PassedOutWithGame = 0;
-    int PartscoreWithGame = 0;
-    int GamesAndSlamsFailing = 0;
-    int SlamsMissed = 0;
-    std::array<int, 8> AuctionsWithBids{};  // [k]: auctions with at least k bids, k = 1..7 (the last: 7 or more)
-    std::array<int, 8> FinalLevels{};       // [0] passed out, [1..7] the final contract's level
+    std::vector<UnsoundCall> Unsound;
+    bool FinalPenaltyDouble = false;  // the contract stands doubled for penalty
+    std::vector<ScoredTable> Tables;  // a recorded deal's tables
 };
 
 struct BidBenchOptions {
@@ -69,6 +69,9 @@ struct BidBenchOptions {
 
 // Bids and solves the deals of seeds Seed, Seed + 1, ...; deterministic for the seed.
 std::vector<BidBenchDeal> RunBidBench(BiddingData& data, const BidBenchOptions& options);
-BidBenchSummary SummariseBidBench(const std::vector<BidBenchDeal>& deals);
+// Bids and solves each recorded deal with its dealer and vulnerability, and scores its tables'
+// contracts against the same par (options.Deals and Seed are not used).
+std::vector<BidBenchDeal> RunBidBench(BiddingData& data, const std::vector<RecordedDeal>& deals,
+                                      const BidBenchOptions& options);
 
 }  // namespace corvane

@@ -103,6 +103,24 @@ TEST(BiddingCommands, BidBenchComparesContractsWithPar) {
     EXPECT_NE(RunCli("bidbench --deals 0").exitCode, 0);
 }
 
+TEST(BiddingCommands, BidBenchSetsTheFilesTablesBesideOurs) {
+    TempFolder folder;
+    WriteFile(folder.File("club.pbn"),
+              "[Board \"1\"]\n[North \"Bob\"]\n[South \"Di\"]\n[East \"Cy\"]\n[West \"Ann\"]\n[Dealer \"N\"]\n"
+              "[Vulnerable \"None\"]\n"
+              "[Deal \"N:AKQ2.KQJ3.A2.K32 J43.A54.KQ3.QJ54 T98.T98.JT98.T98 765.762.7654.A76\"]\n"
+              "[Auction \"N\"]\n1C Pass 1D Pass\n1NT AP\n");
+    const CliRun run = RunCli("bidbench --json --file " + folder.File("club.pbn"));
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(Has(run, "{\"label\": \"club.pbn board 1\", ")) << run.out;
+    EXPECT_TRUE(Has(run, "\"tables\": [{\"north_south\": \"Bob - Di\", \"east_west\": \"Cy - Ann\"")) << run.out;
+    EXPECT_TRUE(Has(run, "\"contract\": \"1N N\"")) << run.out;
+    EXPECT_TRUE(Has(run, "\"tables\": 1, ")) << run.out;
+    EXPECT_TRUE(Has(run, "1 distinct deals, 1 table results")) << run.out;
+    EXPECT_NE(RunCli("bidbench --file " + folder.File("missing.pbn")).exitCode, 0);
+    EXPECT_NE(RunCli("bidbench --deals 5 --file " + folder.File("club.pbn")).exitCode, 0);
+}
+
 TEST(ExplainCommand, TheRulesExplainACallWithoutADefinition) {
     const CliRun run = RunCli("explain --auction \"1N\"");
     EXPECT_EQ(run.exitCode, 0) << run.out;

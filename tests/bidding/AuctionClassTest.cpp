@@ -27,18 +27,23 @@ TEST(AuctionClass, OurSidesAuctionByRound) {
     EXPECT_EQ(Classify("1H P 1S P"), AuctionClass::OpenerRebid);
     EXPECT_EQ(Classify("1N P 2C P"), AuctionClass::OpenerRebid);
     EXPECT_EQ(Classify("1H P 1S P 2H P"), AuctionClass::ResponderRebidAndLater);
-    EXPECT_EQ(Classify("1H P 1S P 2H P 2N P"), AuctionClass::ResponderRebidAndLater);
+    EXPECT_EQ(Classify("1H P 1S P 2H P 2N P"), AuctionClass::OpenerLater);
+    EXPECT_EQ(Classify("1H P 1S P 2H P 2N P 3H P"), AuctionClass::ResponderRebidAndLater);
     EXPECT_EQ(Classify("2C P"), AuctionClass::AfterPreemptOrStrongTwo);
     EXPECT_EQ(Classify("3D P"), AuctionClass::AfterPreemptOrStrongTwo);
 }
 
 TEST(AuctionClass, CompetitionBySeat) {
     EXPECT_EQ(Classify("1H"), AuctionClass::OvercallOrTakeoutDouble);
-    EXPECT_EQ(Classify("1H P P"), AuctionClass::OvercallOrTakeoutDouble);
+    // The pass-out seat balances, over a one-bid or a raise.
+    EXPECT_EQ(Classify("1H P P"), AuctionClass::Balancing);
+    EXPECT_EQ(Classify("1H P 2H P P"), AuctionClass::Balancing);
+    EXPECT_EQ(Classify("1N P P"), AuctionClass::Balancing);
     EXPECT_EQ(Classify("1N"), AuctionClass::DefenceToOneNotrump);
     EXPECT_EQ(Classify("1H X P"), AuctionClass::Advance);
     EXPECT_EQ(Classify("1H 2C P"), AuctionClass::Advance);
-    EXPECT_EQ(Classify("1H 2C P P 2H"), AuctionClass::AfterInterference);
+    EXPECT_EQ(Classify("1H 2C P P 2H"), AuctionClass::DefendersLater);
+    EXPECT_EQ(Classify("1H X 1S P 2S"), AuctionClass::DefendersLater);
     EXPECT_EQ(Classify("1H 2C"), AuctionClass::AfterInterference);
     EXPECT_EQ(Classify("1H P 1S 2C"), AuctionClass::AfterInterference);
 }

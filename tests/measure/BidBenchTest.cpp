@@ -1,4 +1,5 @@
 #include "measure/BidBench.h"
+#include "measure/BidBenchSummary.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST(BidBench, SummaryCountsAuctionsAndLevels) {
     EXPECT_EQ(s.FinalLevels[0], 1);
     EXPECT_EQ(s.FinalLevels[2], 1);
     EXPECT_EQ(s.FinalLevels[4], 1);
-    EXPECT_EQ(s.PassedOutWithGame, 1);
+    EXPECT_EQ(s.Categories.PassedOutWithGame, 1);
 }
 
 TEST(BidBench, SeededDealsBidAndSolveTheSameEveryRun) {
