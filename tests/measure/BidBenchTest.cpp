@@ -1,26 +1,15 @@
 #include "measure/BidBench.h"
 #include "measure/BidBenchSummary.h"
+#include "measure/SideTricksTable.h"
 
 #include <gtest/gtest.h>
 
 namespace corvane::test {
 namespace {
 
-// North-South take the given tricks in clubs .. notrump from either seat, East-West the rest.
-DDResultTable Table(std::array<int, 5> northSouth) {
-    DDResultTable table{};
-    for (int seat = 0; seat < SeatCount; ++seat) {
-        for (int strain = 0; strain < 5; ++strain) {
-            const int ns = northSouth[static_cast<size_t>(strain)];
-            table[static_cast<size_t>(seat * 5 + strain)] = seat % 2 == 0 ? ns : 13 - ns;
-        }
-    }
-    return table;
-}
-
 TEST(BidBench, ContractsAgainstParByHand) {
     // Ten heart tricks for North-South, nobody vulnerable: par is 4H, +420.
-    const DDResultTable table = Table({6, 7, 10, 8, 9});
+    const DDResultTable table = SideTricksTable({6, 7, 10, 8, 9});
     ParComparison r = CompareWithPar(table, VulNone, BidCode(4, Hearts), 0, South);
     EXPECT_EQ(r.Par.Score, 420);
     EXPECT_EQ(r.Score, 420);
@@ -54,7 +43,7 @@ TEST(BidBench, ContractsAgainstParByHand) {
 
 TEST(BidBench, ParOwnedByEastWestAndMissedSlams) {
     // East-West make twelve spade tricks, vulnerable: par is 6S by East-West.
-    const DDResultTable table = Table({4, 5, 3, 1, 2});
+    const DDResultTable table = SideTricksTable({4, 5, 3, 1, 2});
     ParComparison r = CompareWithPar(table, VulEW, BidCode(4, Spades), 0, West);
     EXPECT_EQ(r.Par.Score, -1430);
     EXPECT_EQ(r.Score, -680);

@@ -1,21 +1,10 @@
 #include "measure/ContractCategories.h"
+#include "measure/SideTricksTable.h"
 
 #include <gtest/gtest.h>
 
 namespace corvane::test {
 namespace {
-
-// North-South take the given tricks in clubs .. notrump from either seat, East-West the rest.
-DDResultTable Table(std::array<int, 5> northSouth) {
-    DDResultTable table{};
-    for (int seat = 0; seat < SeatCount; ++seat) {
-        for (int strain = 0; strain < 5; ++strain) {
-            const int ns = northSouth[static_cast<size_t>(strain)];
-            table[static_cast<size_t>(seat * 5 + strain)] = seat % 2 == 0 ? ns : 13 - ns;
-        }
-    }
-    return table;
-}
 
 // North and South hold three hearts each and four spades each.
 DealHoldings Cards() {
@@ -31,7 +20,7 @@ ContractCategories One(const DDResultTable& table, CallCode contract, int double
 }
 
 TEST(ContractCategories, DoubledContractsMadeOrNot) {
-    const DDResultTable table = Table({6, 7, 10, 8, 9});
+    const DDResultTable table = SideTricksTable({6, 7, 10, 8, 9});
     // East-West's 3C doubled, two down: +300 against +420 par, 3 IMPs.
     ContractCategories c = One(table, BidCode(3, Clubs), 1, East);
     EXPECT_EQ(c.Doubled, 1);
@@ -47,22 +36,22 @@ TEST(ContractCategories, DoubledContractsMadeOrNot) {
 }
 
 TEST(ContractCategories, GamesAndSlamsFailedOrMissed) {
-    const DDResultTable hearts = Table({6, 7, 10, 8, 9});
+    const DDResultTable hearts = SideTricksTable({6, 7, 10, 8, 9});
     ContractCategories c = One(hearts, BidCode(4, Hearts), 0, South);
     EXPECT_EQ(c.GamesFailing + c.SlamsFailing + c.GamesMissed + c.SlamsMissed + c.PassedOutWithGame, 0);
     EXPECT_EQ(One(hearts, BidCode(4, Spades), 0, South).GamesFailing, 1);
     EXPECT_EQ(One(hearts, BidCode(6, Hearts), 0, South).SlamsFailing, 1);
     EXPECT_EQ(One(hearts, BidCode(2, Hearts), 0, South).GamesMissed, 1);
     EXPECT_EQ(One(hearts, Pass, 0, NoSeat).PassedOutWithGame, 1);
-    EXPECT_EQ(One(Table({6, 7, 7, 8, 6}), Pass, 0, NoSeat).PassedOutWithGame, 0);
+    EXPECT_EQ(One(SideTricksTable({6, 7, 7, 8, 6}), Pass, 0, NoSeat).PassedOutWithGame, 0);
 
-    const DDResultTable slam = Table({6, 7, 12, 8, 9});
+    const DDResultTable slam = SideTricksTable({6, 7, 12, 8, 9});
     EXPECT_EQ(One(slam, BidCode(4, Hearts), 0, South).SlamsMissed, 1);
     EXPECT_EQ(One(slam, BidCode(6, Hearts), 0, South).SlamsMissed, 0);
 }
 
 TEST(ContractCategories, ShortTrumpFits) {
-    const DDResultTable table = Table({6, 7, 10, 8, 9});
+    const DDResultTable table = SideTricksTable({6, 7, 10, 8, 9});
     // Three hearts and three: a six-card fit. Four spades and four: eight. Notrump has none.
     EXPECT_EQ(TrumpFit(CompareWithPar(table, VulNone, BidCode(2, Hearts), 0, North), Cards()), 6);
     EXPECT_EQ(One(table, BidCode(2, Hearts), 0, North).ShortFits, 1);

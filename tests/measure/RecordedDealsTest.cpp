@@ -2,6 +2,7 @@
 
 #include "files/PbnImport.h"
 #include "measure/BidBenchSummary.h"
+#include "measure/SideTricksTable.h"
 
 #include <gtest/gtest.h>
 
@@ -46,18 +47,6 @@ const std::vector<std::string> TwoTables{
     "",
 };
 
-// North-South take the given tricks in clubs .. notrump from either seat, East-West the rest.
-DDResultTable Table(std::array<int, 5> northSouth) {
-    DDResultTable table{};
-    for (int seat = 0; seat < SeatCount; ++seat) {
-        for (int strain = 0; strain < 5; ++strain) {
-            const int ns = northSouth[static_cast<size_t>(strain)];
-            table[static_cast<size_t>(seat * 5 + strain)] = seat % 2 == 0 ? ns : 13 - ns;
-        }
-    }
-    return table;
-}
-
 TEST(RecordedDeals, TurnedAndRepeatedDealsAreOneWithTheirTablesTurnedToMatch) {
     RecordedDeals recorded;
     recorded.AddHandFileText(ImportPbn(TwoTables).lines, "club.pbn");
@@ -92,7 +81,7 @@ TEST(RecordedDeals, TwoTablesScoredAgainstParByHand) {
     ASSERT_EQ(recorded.Deals().size(), 1U);
     const RecordedDeal& source = recorded.Deals()[0];
     // North-South take nine tricks in notrump and eight in spades; East-West never more than six.
-    const DDResultTable dd = Table({7, 7, 8, 8, 9});
+    const DDResultTable dd = SideTricksTable({7, 7, 8, 8, 9});
     BidBenchDeal deal;
     deal.Board = source.Board;
     // Ours: 4S by North, two down: -100 against par 3NT +400 is 500, 11 IMPs.
