@@ -8,19 +8,26 @@
 #include "ui/common/MarkupGrid.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
+#include "ui/desktop/DealerOptionsPanel.h"
 #include "ui/network/NetworkTable.h"
 #include "ui/scoring/RubberPadWindow.h"
 #include "ui/settings/Colors.h"
+#include "ui/table/DDPanel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>

@@ -5,6 +5,7 @@
 #include "ui/bidding/BiddingBox.h"
 #include "ui/bidding/SeatCallsDialog.h"
 #include "ui/bidding/THintPad.h"
+#include "ui/common/MarkupButton.h"
 #include "ui/common/MarkupGrid.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
@@ -14,6 +15,7 @@
 #include "ui/dialogs/TDlgNewSeed.h"
 #include "ui/dialogs/TPracticeForm.h"
 #include "ui/files/FileForms.h"
+#include "ui/scoring/RubberPadWindow.h"
 #include "ui/settings/SettingsForms.h"
 #include "ui/table/DDPanel.h"
 
