@@ -17,6 +17,8 @@
 #include "ui/dialogs/TPracticeForm.h"
 #include "ui/files/TBridgeFileForm.h"
 #include "ui/files/TDeleteMatchesForm.h"
+#include "ui/scoring/TMatchForm.h"
+#include "ui/settings/SettingsForms.h"
 #include "ui/help/HelpViewer.h"
 
 #include <QAction>
@@ -183,6 +185,14 @@ class HelpTest : public QObject {
 
         TCCForm editor(Folder(), "Std American.cc", "Two over One.cc");
         CheckHelp(editor, Button(editor, "Help"), QStringLiteral("cards.html"));
+
+        Options options;
+        TSetupOptions preferences(options, false);
+        CheckHelp(preferences, preferences.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help),
+                  QStringLiteral("options.html"));
+
+        TMatchForm match(MatchFormHost{}, options);
+        CheckHelp(match, Button(match, "Help"), QStringLiteral("scoring.html#match"));
     }
 
     void TheEditorSummarisesEachCardOfTheFolder() {
