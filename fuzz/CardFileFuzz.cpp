@@ -49,12 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ConventionCard card = ConventionCard::FromText(text);
     UpgradeCard(card);
 
-    // A leading byte-order mark is dropped on reading, so a card whose first key starts with
-    // one cannot come back byte for byte.
-    const std::string written = card.ToText();
-    if (written.rfind("\xEF\xBB\xBF", 0) != 0 && !(ConventionCard::FromText(written) == card)) {
-        __builtin_trap();
-    }
+    if (!(ConventionCard::FromText(card.ToText()) == card)) __builtin_trap();
 
     ConventionCards cards;
     cards.Card(1) = card;

@@ -4,11 +4,19 @@
 # any finding (a crash, undefined behaviour, a leak, a time-out or running out of
 # memory) and on a target without a corpus. Inputs the run finds go to a scratch folder, never
 # into the repository.
-#   scripts/fuzz.sh [build folder, default build-fuzz] [seconds per target, default 30]
+#   scripts/fuzz.sh [build folder, default build-fuzz] [seconds per target]
+# Without a time, as CI runs it, each target runs for 30 seconds, and the targets that try the
+# fewest inputs a second for longer, so that each tries some 100,000 inputs. With a time, every
+# target runs for that long.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build-fuzz}"
-seconds="${2:-30}"
+fixed_seconds="${2:-}"
+default_seconds=30
+# Inputs a second of processor time, measured on the sanitized build over runs of one to three
+# minutes: code table about 820, card file about 380, solver about 7,400. The times leave room
+# for a machine half as fast.
+declare -A slow_seconds=([fuzz_code_table]=240 [fuzz_card_file]=480 [fuzz_solver]=60)
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
@@ -34,6 +42,7 @@ for target in "${targets[@]}"; do
     failed+=("$target")
     continue
   fi
+  seconds="${fixed_seconds:-${slow_seconds[$target]:-$default_seconds}}"
   log="$scratch/$target.log"
   if ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      "$build/fuzz/$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 \

@@ -32,7 +32,7 @@ CodeTable CodeTable::FromText(std::string_view text) {
 }
 
 std::string CodeTable::ToText() const {
-    std::string text;
+    std::string text(lines_.empty() ? std::string_view() : FileStartBefore(lines_.front()));
     for (const std::string& line : lines_) text += line + "\r\n";
     return text;
 }

@@ -47,7 +47,8 @@ public:
     static CodeTable FromLines(std::vector<std::string> lines);
 
     const std::vector<std::string>& Lines() const { return lines_; }
-    // Every line followed by CR LF.
+    // Every line followed by CR LF; a first line that begins with a byte-order mark's bytes gets
+    // a mark before it, so that it reads back whole.
     std::string ToText() const;
 
     // The code of an entry is everything before the first "=", the text what follows (empty

@@ -1,5 +1,6 @@
 #include "convention/ConventionCard.h"
 
+#include "files/BigIniFile.h"
 #include "files/IniCollation.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ bool KeyLess(std::string_view a, std::string_view b) { return CompareNames(a, b)
 
 ConventionCard ConventionCard::FromText(std::string_view text) {
     ConventionCard card;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (text.starts_with(Utf8ByteOrderMark)) text.remove_prefix(Utf8ByteOrderMark.size());
     while (!text.empty()) {
         const size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -34,7 +35,7 @@ ConventionCard ConventionCard::FromText(std::string_view text) {
 }
 
 std::string ConventionCard::ToText() const {
-    std::string text;
+    std::string text(lines_.empty() ? std::string_view() : FileStartBefore(lines_.front().Text()));
     for (const auto& line : lines_) {
         text += line.Text();
         text += "\r\n";

@@ -24,7 +24,8 @@ public:
     // Reads KEY=VALUE lines (CR LF or LF, a leading byte-order mark ignored); blank lines are
     // dropped. Lines with the same key keep their file order; the first one counts.
     static ConventionCard FromText(std::string_view text);
-    // Every line followed by CR LF.
+    // Every line followed by CR LF; a first line that begins with a byte-order mark's bytes gets
+    // a mark before it, so that it reads back whole.
     std::string ToText() const;
 
     // The first line with this key; empty when absent.

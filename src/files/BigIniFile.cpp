@@ -299,8 +299,12 @@ void TBiggerINIFile::SetPath(const std::string& path) {
 
 std::string TBiggerINIFile::FileName() const { return std::filesystem::path(path_).filename().string(); }
 
+std::string_view FileStartBefore(std::string_view firstLine) {
+    return firstLine.starts_with(Utf8ByteOrderMark) ? Utf8ByteOrderMark : std::string_view();
+}
+
 std::vector<std::string> SplitTextLines(std::string_view text, std::size_t maxLength) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (text.starts_with(Utf8ByteOrderMark)) text.remove_prefix(Utf8ByteOrderMark.size());
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {

@@ -12,6 +12,13 @@ namespace corvane {
 // Lines and values hold at most this many characters; longer ones are cut.
 inline constexpr std::size_t MaxIniLine = 255;
 
+// The UTF-8 byte-order mark. It is a mark only at the very start of a file, where reading drops
+// it; anywhere else its bytes are text and are kept.
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+// What a writer puts before a file whose first line is firstLine: a mark of its own when the line
+// itself begins with the mark's bytes (reading drops only the first), else nothing.
+std::string_view FileStartBefore(std::string_view firstLine);
+
 // Splits file bytes into lines (LF, CRLF or a lone CR; a leading UTF-8 byte-order mark dropped),
 // each cut to maxLength characters.
 std::vector<std::string> SplitTextLines(std::string_view text, std::size_t maxLength);

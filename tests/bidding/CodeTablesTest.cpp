@@ -20,6 +20,19 @@ TEST(CodeTable, EntriesAreSortedAndSplitAtTheFirstEquals) {
     EXPECT_EQ(CodeTable::FromText("x=1\ny=2").LargestNumber(), 0);
 }
 
+TEST(CodeTable, AByteOrderMarkAfterTheStartIsTextThatSavingKeeps) {
+    // Only the mark at the very start of a file is dropped; one after the first line (here after
+    // two CR line ends) belongs to its entry, also when that entry is written first.
+    const CodeTable table = CodeTable::FromText("\r\r\xEF\xBB\xBFNN");
+    EXPECT_EQ(table.Lines(), std::vector<std::string>{"\xEF\xBB\xBFNN"});
+    EXPECT_EQ(table.ToText(), "\xEF\xBB\xBF\xEF\xBB\xBFNN\r\n");
+    EXPECT_EQ(CodeTable::FromText(table.ToText()).Lines(), table.Lines());
+
+    const CodeTable marked = CodeTable::FromText("\xEF\xBB\xBF" "1=One\n\xEF\xBB\xBF" "2=Two\n");
+    EXPECT_EQ(marked.Lines(), (std::vector<std::string>{"1=One", "\xEF\xBB\xBF" "2=Two"}));
+    EXPECT_EQ(marked.ToText(), "1=One\r\n\xEF\xBB\xBF" "2=Two\r\n");  // a table as it was read
+}
+
 TEST(ExplanationText, AlertTextElseTheCodeWrittenAsWords) {
     const CodeTable alerts = CodeTable::FromText("7=Transfer to the next suit up\n");
     EXPECT_EQ(ExplanationText("7", alerts), "Transfer to the next suit up");

@@ -40,6 +40,7 @@ class StoredDefinitionTest : public ::testing::Test {
   protected:
     void SetUp() override {
         for (const auto& entry : std::filesystem::directory_iterator(CORVANE_SOURCE_DIR "/data")) {
+            if (!entry.is_regular_file()) continue;  // the help pages
             std::filesystem::copy_file(entry.path(), std::filesystem::path(folder.Path()) /
                                                          entry.path().filename());
         }

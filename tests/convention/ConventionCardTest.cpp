@@ -30,6 +30,20 @@ TEST(CardListTest, ReadsLinesInKeyOrderIgnoringCase) {
               "Alpha=2\r\nalpha=3\r\nnote without equals\r\nTEAM=A=B\r\nzeta=1\r\n");
 }
 
+TEST(CardListTest, AByteOrderMarkAfterTheStartStaysWithItsLine) {
+    // The second line's mark is text; sorted first, that line is written after a mark of its own.
+    const auto card = ConventionCard::FromText("\xEF\xBB\xBFzeta=1\r\n\xEF\xBB\xBF" "Alpha=2\r\n");
+    EXPECT_EQ(card.Value("zeta"), "1");
+    EXPECT_EQ(card.Value("Alpha"), "");
+    const std::string written = card.ToText();
+    EXPECT_EQ(written, "zeta=1\r\n\xEF\xBB\xBF" "Alpha=2\r\n");
+    EXPECT_TRUE(ConventionCard::FromText(written) == card);
+
+    const auto first = ConventionCard::FromText("\r\n\xEF\xBB\xBF" "A=1\r\n");
+    EXPECT_EQ(first.ToText(), "\xEF\xBB\xBF\xEF\xBB\xBF" "A=1\r\n");
+    EXPECT_TRUE(ConventionCard::FromText(first.ToText()) == first);
+}
+
 TEST(CardListTest, SettingTheEmptyValueRemovesTheKey) {
     auto card = ConventionCard::FromText("B=1\nD=2\n");
     card.Set("c", "X");

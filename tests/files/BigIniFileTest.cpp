@@ -89,6 +89,11 @@ TEST(IniReading, LoneCarriageReturnsEndLinesLikeLineFeeds) {
                              "abc\r",
                              2),
               (std::vector<std::string>{"ab"}));
+    // Only a mark at the very start is dropped: after a line end, lone CR or not, it is text.
+    EXPECT_EQ(SplitTextLines("\r\r\xEF\xBB\xBFNN\n\xEF\xBB\xBF", 255),
+              (std::vector<std::string>{"", "", "\xEF\xBB\xBFNN", "\xEF\xBB\xBF"}));
+    EXPECT_EQ(FileStartBefore("\xEF\xBB\xBFNN"), Utf8ByteOrderMark);
+    EXPECT_EQ(FileStartBefore("NN\xEF\xBB\xBF"), "");
     TBigIniFile ini(true);
     ini.LoadText("[_1]\rDeal=N:x\r[_1.o]\rContract=4S\r");
     EXPECT_EQ(ini.ReadString("_1", "Deal", ""), "N:x");

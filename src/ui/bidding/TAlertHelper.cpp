@@ -1,10 +1,9 @@
 #include "ui/bidding/TAlertHelper.h"
 
-#include "platform/DataFolder.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
+#include "ui/help/HelpViewer.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace corvane::ui {
@@ -90,10 +88,7 @@ TAlertHelper::TAlertHelper(int table, const std::string& dataFolder, CodeTable* 
     connect(refresh, &QPushButton::clicked, this, &TAlertHelper::RefreshClick);
     connect(insert, &QPushButton::clicked, this, &TAlertHelper::InsertClick);
     connect(remove, &QPushButton::clicked, this, &TAlertHelper::DeleteClick);
-    connect(help, &QPushButton::clicked, this, [this] {
-        ShowHelpDocument(QStringLiteral("BiddingHintHelp.rtf"),
-                         QStringLiteral("Corvane's Bidding Hints"), this);
-    });
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("BiddingHintHelp.rtf")); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     FillGrid();
 }
@@ -178,25 +173,6 @@ void TAlertHelper::keyPressEvent(QKeyEvent* event) {
 void ShowCodeTable(int table, const std::string& dataFolder, CodeTable* alertsInUse,
                    QWidget* parent) {
     TAlertHelper(table, dataFolder, alertsInUse, parent).exec();
-}
-
-void ShowHelpDocument(const QString& fileName, const QString& title, QWidget* parent) {
-    const QString path = QString::fromStdString(platform::ProgramFolder()) + fileName;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(parent,
-                    QStringLiteral("The help document \"%1\" is not available.").arg(fileName));
-        return;
-    }
-    QDialog viewer(parent);
-    viewer.setObjectName(QStringLiteral("HelpViewer"));
-    viewer.setWindowTitle(title);
-    viewer.resize(560, 480);
-    auto* layout = new QVBoxLayout(&viewer);
-    auto* text = new QTextBrowser(&viewer);
-    text->setPlainText(QString::fromLatin1(file.readAll()));
-    layout->addWidget(text);
-    viewer.exec();
 }
 
 }  // namespace corvane::ui

@@ -53,8 +53,4 @@ class TAlertHelper : public QDialog {
 void ShowCodeTable(int table, const std::string& dataFolder, CodeTable* alertsInUse,
                    QWidget* parent);
 
-// Shows a help document of the program folder as text in a window with the title; a missing
-// document is reported instead.
-void ShowHelpDocument(const QString& fileName, const QString& title, QWidget* parent);
-
 }  // namespace corvane::ui

@@ -4,11 +4,10 @@
 #include "ui/bidding/TAlertHelper.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
+#include "ui/help/HelpViewer.h"
 
 #include <QButtonGroup>
 #include <QDate>
-#include <QDesktopServices>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +15,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -110,8 +108,7 @@ void THintPad::BuildMenus(QMenuBar* menu) {
         const int table = entry.Table;
         connect(action, &QAction::triggered, this, [this, table] {
             if (table < 0) {
-                ShowHelpDocument(QStringLiteral("BidCodeHelp.rtf"),
-                                 QStringLiteral("Corvane's Bid Codes"), this);
+                ShowHelp(this, QStringLiteral("BidCodeHelp.rtf"));
             } else {
                 ShowCodeTable(table, dataFolder_, data_ != nullptr ? &data_->Alerts : nullptr,
                               this);
@@ -119,13 +116,8 @@ void THintPad::BuildMenus(QMenuBar* menu) {
         });
     }
     QMenu* help = menu->addMenu(QStringLiteral("Help"));
-    connect(help->addAction(QStringLiteral("Bid Definitions")), &QAction::triggered, this, [this] {
-        const std::string path = platform::ProgramFolder() + "BidDef.CHM";
-        if (!std::filesystem::exists(path) ||
-            !QDesktopServices::openUrl(QUrl::fromLocalFile(FromCore(path)))) {
-            ShowMessage(this, QStringLiteral("The help document \"BidDef.CHM\" is not available."));
-        }
-    });
+    connect(help->addAction(QStringLiteral("Bid Definitions")), &QAction::triggered, this,
+            [this] { ShowHelp(this, QStringLiteral("BidDef.CHM")); });
 }
 
 void THintPad::BuildFields() {

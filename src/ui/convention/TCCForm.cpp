@@ -1,15 +1,13 @@
 #include "ui/convention/TCCForm.h"
 
 #include "convention/CardEditorPages.h"
-#include "platform/DataFolder.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
 #include "ui/convention/TCCPages.h"
 #include "ui/convention/TNTCnvts.h"
+#include "ui/help/HelpViewer.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,8 +17,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QUrl>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 namespace corvane::ui {
 
@@ -186,30 +185,18 @@ void TCCForm::BuildWindow() {
     connect(closeButton_, &QPushButton::clicked, this, &TCCForm::ClosePageClick);
     connect(copy, &QPushButton::clicked, this, &TCCForm::CopyClick);
     connect(remove, &QPushButton::clicked, this, &TCCForm::DeleteClick);
-    connect(help, &QPushButton::clicked, this,
-            [this] { ShowSummary(QStringLiteral("PelloryCC.CHM"), QStringLiteral("Help")); });
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("PelloryCC.CHM")); });
+    // A summary of each card of the folder, the shipped ones and those the person made.
     auto* menu = new QMenu(summaries);
     menu->setObjectName(QStringLiteral("SummaryMenu"));
-    const struct {
-        QString Caption, File, Title;
-    } documents[] = {
-        {QStringLiteral("Standard American"), QStringLiteral("StdAmerican.rtf"),
-         QStringLiteral("System Summary - Standard American")},
-        {QStringLiteral("2 over 1"), QStringLiteral("2over1.rtf"),
-         QStringLiteral("System Summary - Two over One Game Force")},
-        {QStringLiteral("SAYC"), QStringLiteral("SAYC.PDF"),
-         QStringLiteral("System Summary - SAYC")},
-        {QStringLiteral("Super && Transfer Precision Club"),
-         QStringLiteral("Super & Transfer Precision.rtf"),
-         QStringLiteral("System Summary - Super & Transfer Precision Club")},
-        {QString::fromUtf8("Canap\u00e9"), QString::fromUtf8("Canap\u00e9 Complete.rtf"),
-         QStringLiteral("System Summary - Can") + QString::fromUtf8("ap\u00e9 with Forcing Club")},
-    };
-    for (const auto& document : documents) {
-        QAction* item = menu->addAction(document.Caption);
-        connect(item, &QAction::triggered, this,
-                [this, document] { ShowSummary(document.File, document.Title); });
-    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->clear();
+        for (const std::string& file : editor_->CardFiles()) {
+            QAction* item = menu->addAction(FromCore(std::filesystem::path(file).stem().string()));
+            const std::string path = (std::filesystem::path(folder_) / file).string();
+            connect(item, &QAction::triggered, this, [this, path] { ShowHelp(this, FromCore(path)); });
+        }
+    });
     summaries->setMenu(menu);
     HidePage();
 }
@@ -372,13 +359,6 @@ bool TCCForm::ShowFound(int row) {
     pageArea_->ensureWidgetVisible(control);
     control->setFocus();
     return true;
-}
-
-void TCCForm::ShowSummary(const QString& file, const QString& title) {
-    const QString path = FromCore(platform::ProgramFolder()) + file;
-    if (!QFile::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        ShowMessage(this, title + QStringLiteral(": cannot open ") + path);
-    }
 }
 
 }  // namespace corvane::ui

@@ -59,7 +59,6 @@ class TCCForm : public QDialog {
     void ShowPage();
     void HidePage();
     void FilterChanged(const QString& text);
-    void ShowSummary(const QString& file, const QString& title);
     QPushButton* Panel(int number) const;
 
     std::string folder_;

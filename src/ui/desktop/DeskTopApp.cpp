@@ -16,6 +16,7 @@
 #include "ui/convention/CCEditorRun.h"
 #include "ui/desktop/DealerOptionsPanel.h"
 #include "ui/desktop/TDeskTop.h"
+#include "ui/help/HelpViewer.h"
 #include "ui/settings/SettingsForms.h"
 
 #include <QApplication>
@@ -120,6 +121,21 @@ int TakeHintPadScreenshot(TDeskTop& desk, Bidder& bidder, BiddingData& bidding, 
     return 0;
 }
 
+// The help window on one page, by itself.
+int TakeHelpScreenshot(const QString& page, const QString& file, const QSize& size) {
+    HelpViewer* viewer = ShowHelp(nullptr, page);
+    if (viewer == nullptr) return 1;
+    if (size.isValid()) viewer->resize(size);
+    QApplication::processEvents();
+    const bool saved = viewer->grab().save(file, "PNG");
+    delete viewer;
+    if (!saved) {
+        std::fprintf(stderr, "corvane: cannot write %s\n", qPrintable(file));
+        return 1;
+    }
+    return 0;
+}
+
 // The order of the definition sections: beside the program when it ships one, else in the data
 // folder.
 std::string SectionOrderPath(const std::string& folder) {
@@ -181,7 +197,14 @@ int RunDeskTop(int argc, char** argv) {
         QStringLiteral("With --screenshot: a picture of the convention card editor with page PAGE open instead."),
         QStringLiteral("PAGE"));
     parser.addOption(ccEditor);
+    const QCommandLineOption helpPage(
+        QStringLiteral("help-page"),
+        QStringLiteral("With --screenshot: a picture of the help window on NAME instead: a page such as "
+                       "faq.html, or a help document a form names, such as BidDef.chm."),
+        QStringLiteral("NAME"));
+    parser.addOption(helpPage);
     parser.process(app);
+    InstallHelpKey(app);
     QSize windowSize;
     if (parser.isSet(size)) {
         const QStringList parts = parser.value(size).split(QLatin1Char('x'));
@@ -216,6 +239,9 @@ int RunDeskTop(int argc, char** argv) {
         if (player.empty()) return 0;
     }
     if (const std::string error = settings.LoadPlayer(player); !error.empty()) ShowMessage(nullptr, FromCore(error));
+    if (parser.isSet(screenshot) && parser.isSet(helpPage)) {
+        return TakeHelpScreenshot(parser.value(helpPage), parser.value(screenshot), windowSize);
+    }
     if (parser.isSet(screenshot) && parser.isSet(ccEditor)) {
         return CCEditorScreenshot(folder, settings.Values.NSCnvt, settings.Values.EWCnvt,
                                   parser.value(ccEditor).toInt(), parser.value(screenshot), windowSize);

@@ -15,6 +15,7 @@
 #include "ui/dialogs/TDlgNewSeed.h"
 #include "ui/dialogs/TPracticeForm.h"
 #include "ui/files/FileForms.h"
+#include "ui/help/HelpViewer.h"
 #include "ui/scoring/RubberPadWindow.h"
 #include "ui/settings/SettingsForms.h"
 #include "ui/table/DDPanel.h"
@@ -60,6 +61,12 @@ FormResult TDeskTop::OpenForm(Form form, std::int32_t argument) {
         case Form::RubberScorePad:
             ShowRubberPad();
             result.Accepted = true;
+            break;
+        case Form::HelpAnswers:
+        case Form::HelpBidDefinitions:
+            result.Accepted =
+                ShowHelp(this, form == Form::HelpAnswers ? QStringLiteral("Answers.chm") : QStringLiteral("BidDef.chm")) !=
+                nullptr;
             break;
         case Form::About:
             QMessageBox::about(this, QStringLiteral("About Corvane"),

@@ -6,6 +6,7 @@
 #include "ui/cards/CardArt.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
+#include "ui/help/HelpViewer.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -262,23 +263,12 @@ TCustDealer::TCustDealer(const DealHoldings& deal, TSeat dealer, Vulnerability v
     saveButton_ =
         addButton(QStringLiteral("Save Deal"), QStringLiteral("Save"), [this] { SaveDeal(); });
     addButton(QStringLiteral("Exit"), QStringLiteral("Exit"), [this] { accept(); });
-    addButton(QStringLiteral("Help"), QStringLiteral("Help"), [this] {
-        QMessageBox::information(this, QStringLiteral("Custom Dealer"),
-                                 QStringLiteral("Click a seat, then give it cards from the deck "
-                                                "below, or type them: the suit shown in "
-                                                "the middle is dealt to the highlighted seat (2-9, "
-                                                "T or 1, J, Q, K, A; X a small card; "
-                                                "0 or V marks the suit void). Space changes the "
-                                                "suit, Tab the seat, Backspace takes the "
-                                                "last card back. Drag a card to another seat to "
-                                                "move it, or off the seats to put it back."
-                                                "\n\n\"Finish Dealing\" deals the rest at random: "
-                                                "a seat keeps the length you gave it in a "
-                                                "suit unless every seat holds some of that suit."));
-    });
+    const auto help = [this] { ShowHelp(this, QStringLiteral("CustomDealer.chm")); };
+    addButton(QStringLiteral("Help"), QStringLiteral("Help"), help);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), this, [this] { ClearDeal(); });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3), this, [this] { FinishDealing(); });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this, [this] { QDialog::accept(); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5), this, help);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(table);

@@ -6,6 +6,7 @@
 #include "ui/cards/CardArt.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
+#include "ui/help/HelpViewer.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -154,22 +155,8 @@ TPracticeForm::TPracticeForm(const PracticePattern& pattern, PatternFile pattern
 
     connect(buttons, &QDialogButtonBox::accepted, this, &TPracticeForm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TPracticeForm::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] {
-        QMessageBox::information(
-            this, QStringLiteral("Using the Practice Hand Dealer"),
-            QStringLiteral(
-                "Give each seat the points, shape, controls and suit quality its hand must have; "
-                "an empty field sets no limit. Controls: \"3\", \"4+\" or \"1-4\" (an ace counts "
-                "two, "
-                "a king one). Suit quality: \"A\" the ace, \"K\" the ace or king, \"Q\" two "
-                "points, "
-                "\"J\" one point, or \"xy\", x of the top y cards; a leading \"-\" turns it "
-                "round.\n\n"
-                "A pattern chosen from the list is drawn afresh for every deal. \"Pattern\" deals "
-                "for "
-                "ten seconds (twenty with the right mouse button) and shows how often the pattern "
-                "occurs."));
-    });
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [this] { ShowHelp(this, QStringLiteral("PracticeHlp.rtf")); });
     connect(patternList_, &QComboBox::activated, this, &TPracticeForm::PatternChosen);
     connect(dealer_, &QComboBox::activated, this, &TPracticeForm::ClearFrequency);
     connect(mix_, &QComboBox::activated, this, &TPracticeForm::ClearFrequency);

@@ -2,6 +2,7 @@
 
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
+#include "ui/help/HelpViewer.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -13,19 +14,6 @@
 #include <QVBoxLayout>
 
 namespace corvane::ui {
-
-namespace {
-
-constexpr const char* HelpText =
-    "Click a file to make it the file you play from: its boards are listed on the right, played "
-    "boards in white. A PBN, LIN or CBF file is converted to a hand file of the same name "
-    "ending in \".ini\", which keeps your results.\n\n"
-    "Pick a board and press \"Play Selected Board\", or let \"1st Board Not Played\" find the "
-    "first board you have not finished.\n\n"
-    "Hold Ctrl while clicking to select several files for \"Delete File(s)\", which moves them "
-    "to the trash, or for \"Convert INI to PBN\", which writes each file whole as PBN beside it.";
-
-}  // namespace
 
 AskPerson AskWithMessageBoxes(QWidget* parent) {
     return [parent](const std::string& text, MessageButtons buttons) {
@@ -204,10 +192,7 @@ void TBridgeFileForm::PlaySelectedBoard() {
     accept();
 }
 
-void TBridgeFileForm::ShowHelp() {
-    QMessageBox::information(this, QStringLiteral("Selecting Bridge Files"),
-                             QString::fromLatin1(HelpText));
-}
+void TBridgeFileForm::ShowHelp() { ui::ShowHelp(this, QStringLiteral("BridgeFiles.rtf")); }
 
 void TBridgeFileForm::done(int result) {
     catalogue_.Close();

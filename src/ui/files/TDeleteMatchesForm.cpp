@@ -4,6 +4,7 @@
 #include "platform/Trash.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
+#include "ui/help/HelpViewer.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -12,17 +13,6 @@
 #include <QVBoxLayout>
 
 namespace corvane::ui {
-
-namespace {
-
-constexpr const char* HelpText =
-    "Every match you play keeps its files in your folder: a \".dat\" file and, under the same "
-    "name, its \".blb\", \".idx\" and \".ini\" files.\n\n"
-    "Select the matches you no longer need (hold Ctrl to select several) and press \"Delete "
-    "Match Files(s)\": all their files are moved to the trash, from where you can still restore "
-    "them. \"Select Folder\" lists the matches of another folder.";
-
-}  // namespace
 
 TDeleteMatchesForm::TDeleteMatchesForm(const std::string& folder,
                                        std::function<void()> beforeDeleting, QWidget* parent)
@@ -45,10 +35,8 @@ TDeleteMatchesForm::TDeleteMatchesForm(const std::string& folder,
            [this] { SelectFolder(); });
     button(QStringLiteral("&Delete Match Files(s)"), QStringLiteral("DeleteMatches"),
            [this] { DeleteSelected(); });
-    button(QStringLiteral("Help"), QStringLiteral("Help"), [this] {
-        QMessageBox::information(this, QStringLiteral("Deleting Match Hands"),
-                                 QString::fromLatin1(HelpText));
-    });
+    button(QStringLiteral("Help"), QStringLiteral("Help"),
+           [this] { ShowHelp(this, QStringLiteral("Match Delete Help.rtf")); });
     button(QStringLiteral("Close"), QStringLiteral("Close"), [this] { accept(); });
 
     auto* layout = new QVBoxLayout(this);

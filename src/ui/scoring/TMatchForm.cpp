@@ -4,6 +4,7 @@
 #include "ui/common/Buttons.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
+#include "ui/help/HelpViewer.h"
 
 #include <QButtonGroup>
 #include <QDate>
@@ -100,6 +101,8 @@ TMatchForm::TMatchForm(MatchFormHost host, Options& options, QWidget* parent)
                 cancelled_ = true;
                 reject();
             });
+    connect(AddButton(bottom, this, "Help", QStringLiteral("Help")), &QPushButton::clicked, this,
+            [this] { ShowHelp(this, QStringLiteral("Play a Match Help.rtf")); });
     layout->addLayout(bottom);
 
     if (host_.MatchPlay && host_.File && host_.File()) {

@@ -5,6 +5,7 @@
 #include "ui/common/MarkupGrid.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
+#include "ui/help/HelpViewer.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -82,6 +83,8 @@ TScoreBook::TScoreBook(const ScoreBookSetup& setup, QWidget* parent)
     buttons->addStretch();
     connect(AddButton(buttons, this, "Print", QStringLiteral("Prin&t")), &QPushButton::clicked,
             this, [this] { PrintSheetWithDialog(this, SheetOfPage()); });
+    connect(AddButton(buttons, this, "Help", QStringLiteral("Help")), &QPushButton::clicked, this,
+            [this] { ShowHelp(this, QStringLiteral("Results.CHM")); });
     connect(AddButton(buttons, this, "Close", QStringLiteral("&Close")), &QPushButton::clicked,
             this, &QDialog::accept);
     layout->addLayout(buttons);

@@ -6,6 +6,7 @@
 #include "ui/cards/CardArt.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
+#include "ui/help/HelpViewer.h"
 #include "ui/settings/Colors.h"
 
 #include <QButtonGroup>
@@ -337,9 +338,10 @@ TSetupOptions::TSetupOptions(const Options& options, bool matchInProgress, QWidg
     }
     grid->addWidget(colors, 6, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &TSetupOptions::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TSetupOptions::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { ShowHelp(this, QStringLiteral("Options.CHM")); });
     grid->addWidget(buttons, 7, 0, 1, 2);
 }
 
