@@ -280,9 +280,10 @@ void LaterTwoOrThreeNotrump(BidderContext& c) {
         info.MinPts = std::max(22 - c.PartnerMin, 0);
         return;
     }
-    // Between opener and responder the level ranges stand, the opener accepting an invitation
-    // included; elsewhere 3NT is a big hand.
-    if (!PartnerOpened(c) && !IOpened(c)) info.MinPts = std::max(info.MinPts, 18);
+    // Facing opener the level ranges stand, and so they do for the opener accepting partner's
+    // notrump invitation; elsewhere 3NT is a big hand.
+    const bool acceptsInvitation = IOpened(c) && c.PartnerLastMeaning == meaning::NaturalNotrump;
+    if (!PartnerOpened(c) && !acceptsInvitation) info.MinPts = std::max(info.MinPts, 18);
     if (c.JumpCount > 0) {
         c.MeaningCode = meaning::SignOff;
         if (c.PartnershipMax > 31) c.Score = 0;
