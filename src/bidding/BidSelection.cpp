@@ -506,7 +506,9 @@ void ChooseComputerCall(BidderContext& c, bool useSimulation) {
         // Every candidate ruled out. Where passing is allowed the computer passes rather than
         // make a call nobody can read; where it is not, the force is kept with the least bad bid
         // up to game, but never by guessing a slam.
-        const bool keepGoing = passForbidden && !OurGameReached(c);
+        // The force kept is partner's own bid, left standing by the opponents.
+        const bool partnerForces = IsBid(c.PartnerLastCall) && c.RHOPassed;
+        const bool keepGoing = passForbidden && partnerForces && !OurGameReached(c);
         const CallCode forced = keepGoing ? LeastBadForcedCall(c) : NoCall;
         c.ChosenCall = IsBid(forced) && LevelOf(forced) < 6 ? forced : Pass;
     }

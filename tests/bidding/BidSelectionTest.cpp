@@ -58,30 +58,35 @@ TEST(SelectionFrame, EverythingRuledOutMeansPass) {
     EXPECT_EQ(f.ChooseText(), "P");
 }
 
-// Partner opened 1H and East overcalled 1S; the pass is ruled out and so is every bid, so the
-// frame keeps the auction going with the least bad bid.
+// West opened 1S, partner overcalled 2H and East passed; the pass is ruled out and so is every
+// bid, so the frame keeps the auction going with the least bad bid.
 TEST(SelectionFrame, ForcedAuctionIsNeverDropped) {
     BidderFixture f;
     const auto forced = [&f](const char* hand) {
-        f.Deal(South, hand, North);
-        f.Calls({"1H", "1S"});
+        f.Deal(South, hand, West);
+        f.Calls({"1S", "2H", "P"});
         f.c.Rules.ScorePass = [](BidderContext& c) {
             c.MeaningCode = meaning::PassDefault;
             c.Score = score::RuledOut;
         };
-        f.c.Rules.ScoreOpenerRebid = {};
-        f.c.Rules.ScoreSuitResponse = {};
+        f.c.Rules.ScoreAdvance = {};
         f.c.Rules.ScoreDouble = {};
         return f.ChooseText();
     };
     // An eight-card fit first, then a six-card suit of one's own, a seven-card fit, a five-card
     // suit, notrump with their suit stopped, the cheapest four-card suit.
-    EXPECT_EQ(forced("S:432 H:K32 D:AQ32 C:432"), "2H");
-    EXPECT_EQ(forced("S:432 H:2 D:AQJ832 C:432"), "2D");
-    EXPECT_EQ(forced("S:5432 H:32 D:AQ32 C:K32"), "2H");
-    EXPECT_EQ(forced("S:432 H:2 D:AQ32 C:KQ432"), "2C");
-    EXPECT_EQ(forced("S:KJ32 H:2 D:AQ32 C:Q432"), "1N");
-    EXPECT_EQ(forced("S:5432 H:2 D:AQ32 C:K432"), "2C");
+    EXPECT_EQ(forced("S:432 H:K32 D:AQ32 C:432"), "3H");
+    EXPECT_EQ(forced("S:432 H:2 D:AQJ832 C:432"), "3D");
+    EXPECT_EQ(forced("S:5432 H:32 D:AQ32 C:K32"), "3H");
+    EXPECT_EQ(forced("S:432 H:2 D:AQ32 C:KQ432"), "3C");
+    EXPECT_EQ(forced("S:KJ32 H:2 D:AQ32 C:Q432"), "2N");
+    EXPECT_EQ(forced("S:5432 H:2 D:AQ32 C:K432"), "3C");
+    // When the opponents bid over partner, partner's call no longer forces.
+    f.Deal(South, "S:432 H:K32 D:AQ32 C:432", West);
+    f.Calls({"1S", "2H", "2S"});
+    f.c.Rules.ScoreAdvance = {};
+    f.c.Rules.ScoreDouble = {};
+    EXPECT_EQ(f.ChooseText(), "P");
 }
 
 // No force carries the auction past a game our side has bid, nor into a slam.

@@ -189,7 +189,10 @@ void ScoreOvercallAnswer(Advance& a) {
             info.FitSuit = static_cast<std::uint8_t>(partnerSuit);
         }
         info.MinPts = 10;
-        c.Score = c.JumpCount == 0 && IsSuit(partnerSuit) ? 75 : score::RuledOut;
+        // Below game in partner's suit only: higher, game is bid directly.
+        const bool belowGame =
+            IsSuit(partnerSuit) && c.CandidateCall < BidCode(GameLevelOfStrain(partnerSuit), partnerSuit);
+        c.Score = c.JumpCount == 0 && belowGame ? 75 : score::RuledOut;
         return;
     }
     // A new suit of our own: five good cards, not forcing.

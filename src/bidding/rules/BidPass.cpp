@@ -7,6 +7,7 @@
 
 #include "bidding/PartnershipEvaluation.h"
 #include "bidding/SuitEvaluation.h"
+#include "bidding/rules/AdvanceRules.h"
 #include "bidding/rules/RuleTerms.h"
 #include "convention/CardVocabulary.h"
 
@@ -834,7 +835,9 @@ void ScorePass(BidderContext& c) {
     }
     // Partner's cue bid in their suit is not left to play, doubled or not: the suit we agree
     // on (or a redouble) follows.
-    if (meaning_sets::CueBidMeanings.Contains(c.PartnerLastMeaning) &&
+    const bool advancersCue = c.PartnerLastMeaning == competition::advance_code::CueBid ||
+                              c.PartnerLastMeaning == competition::advance_code::CueRaise;
+    if ((meaning_sets::CueBidMeanings.Contains(c.PartnerLastMeaning) || advancersCue) &&
         c.PartnerLastCall == v.Highest() && v.level > 0 && OpponentHasShownSuit(c, v.strain)) {
         c.Score = score::RuledOut;
         return;

@@ -239,6 +239,20 @@ TEST(AnswerToAdvancer, OvercallerSignsOffOrBidsGameAfterTheCueRaise) {
         EXPECT_EQ(f.ChooseText(), "2S") << card;
         f.AfterCue("S:AKJ84 H:K2 D:32 C:AQ32", {"1D", "1S", "P", "2D", "P"}, false);
         EXPECT_EQ(f.ChooseText(), "4S") << card;
+        // Partner's cue doubled is not left to play.
+        f.AfterCue("S:KQJ84 H:32 D:432 C:K32", {"1D", "1S", "P", "2D", "X"}, false);
+        EXPECT_LE(f.ScoreOf("P"), score::RuledOut) << card;
+    }
+}
+
+// The cue raise is made below game in partner's suit; higher, game is bid directly.
+TEST(AdvanceOvercall, CueRaiseOnlyBelowGame) {
+    for (const char* card : Cards) {
+        Advancer f(card);
+        f.After("S:K84 H:32 D:AQ54 C:K432", {"1H", "2C", "4H"});
+        f.RuleScore("5H");
+        EXPECT_EQ(f.c.MeaningCode, competition::advance_code::CueRaise) << card;
+        EXPECT_LE(f.c.Score, score::RuledOut) << card;
     }
 }
 
