@@ -45,6 +45,7 @@ inline constexpr MeaningCode Redouble31             = 31;
 inline constexpr MeaningCode Redouble32             = 32;
 inline constexpr MeaningCode Redouble33             = 33;
 inline constexpr MeaningCode DoubleAfterResponse    = 34;
+inline constexpr MeaningCode AdvanceStrengthCue     = 35;  // advancer's cue over a two-suiter
 inline constexpr MeaningCode PassAfter32            = 36;
 inline constexpr MeaningCode Redouble37             = 37;
 inline constexpr MeaningCode OneClubOpening         = 38;
@@ -62,11 +63,16 @@ inline constexpr MeaningCode WeakJumpOvercall       = 49;
 inline constexpr MeaningCode TakeoutDouble          = 50;
 inline constexpr MeaningCode StrongTakeoutDouble    = 51;  // or by a passed side
 inline constexpr MeaningCode ActionDouble           = 52;
+inline constexpr MeaningCode AdvanceAnswer          = 53;  // advancer's answer to a double
 inline constexpr MeaningCode Michaels               = 54;
 inline constexpr MeaningCode JumpCueAsk             = 55;
 inline constexpr MeaningCode TopAndBottomCue        = 56;
 inline constexpr MeaningCode FirstDefenceTo1NT      = 57;  // 57..63 conventional over their 1NT
 inline constexpr MeaningCode LastDefenceTo1NT       = 63;
+inline constexpr MeaningCode AdvanceCueBid          = 65;  // advancer's forcing cue
+inline constexpr MeaningCode AdvanceCueRaise        = 66;  // advancer's cue-bid limit raise
+inline constexpr MeaningCode AdvanceRelay           = 67;  // advancer's relay to partner's suit
+inline constexpr MeaningCode AdvancePreemptiveRaise = 68;  // advancer's weak jump raise
 inline constexpr MeaningCode UnusualNotrump         = 70;
 inline constexpr MeaningCode OneNTOvercall          = 71;
 inline constexpr MeaningCode TwoNTJumpOvercall      = 72;
@@ -92,22 +98,17 @@ inline constexpr MeaningCode SignOff                = 95;
 inline constexpr MeaningCode Lebensohl              = 97;
 inline constexpr MeaningCode GameForcingCue         = 98;
 inline constexpr MeaningCode PassDefault            = 100;
-inline constexpr MeaningCode AdvanceCueBid          = 101; // advancer's cue bid after a takeout double
 inline constexpr MeaningCode NaturalForcingSuit     = 102;
 inline constexpr MeaningCode InvitationalJumpOverNT = 103;
-inline constexpr MeaningCode AdvanceCueRaise        = 104; // advancer's cue bid: limit raise or better
 inline constexpr MeaningCode RebidOwnSuit           = 105;
 inline constexpr MeaningCode JumpRebidOwnSuit       = 106;
 inline constexpr MeaningCode BergenStepRelay        = 107;
-inline constexpr MeaningCode AdvancePreemptiveRaise = 109; // advancer's jump raise of an overcall, weak
 inline constexpr MeaningCode TwoSuiter              = 110;
 inline constexpr MeaningCode Crash                  = 111;
 inline constexpr MeaningCode PassAfterCrash         = 112;
-inline constexpr MeaningCode AdvanceRelay           = 113; // advancer's relay: asks partner to name a suit
 inline constexpr MeaningCode ResponderNewSuit       = 114;
 inline constexpr MeaningCode Natural                = 117;
 inline constexpr MeaningCode UnusualVersusUnusual   = 118;
-inline constexpr MeaningCode AdvanceStrengthCue     = 119; // advancer's cue over a two-suiter: game interest
 inline constexpr MeaningCode SuitAfterStrongCue     = 120;
 inline constexpr MeaningCode KaplanTwoClubRebid     = 121;
 inline constexpr MeaningCode TexasTransfer          = 125;
@@ -223,7 +224,7 @@ inline constexpr MeaningSet ConventionalMeanings{
 // - shows-values meanings: calls that promise stoppers in the suits they show, after which the
 //   opponents' honours in those suits are re-valued by their position.
 // A cue bid in the opponents' suit: a message, never a contract to play.
-inline constexpr MeaningSet CueBidMeanings{4, 48, 55, 56, 75, 98, 101, 104, 119};
+inline constexpr MeaningSet CueBidMeanings{4, 35, 48, 55, 56, 65, 66, 75, 98};
 inline constexpr MeaningSet StrongMeanings{5, 48, 51, 87, 133, 154, 178, 181, 182, 184};
 inline constexpr MeaningSet ShowsValuesMeanings{42, 43, 44, 45, 71, 72, 126, 127, 132};
 }  // namespace meaning_sets

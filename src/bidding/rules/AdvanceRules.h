@@ -5,18 +5,6 @@
 
 namespace corvane::competition {
 
-// The advancer's own calls take codes that bring the partner who doubled or overcalled back to
-// this family, where the answers to them are: codes 35, 53 and 65 to 68 reach the advancer's
-// rules and no other family produces them.
-namespace advance_code {
-inline constexpr MeaningCode StrengthCue = 35;      // cue over partner's two-suiter: game interest
-inline constexpr MeaningCode Answer = 53;           // a suit answering partner's takeout double
-inline constexpr MeaningCode CueBid = 65;           // cue over partner's takeout double: forcing
-inline constexpr MeaningCode CueRaise = 66;         // cue over partner's overcall: a limit raise
-inline constexpr MeaningCode Relay = 67;            // asks partner to name his suit
-inline constexpr MeaningCode PreemptiveRaise = 68;  // jump raise of partner's overcall, weak
-}  // namespace advance_code
-
 // The advancer's candidate: the same view of hand, card and auction as the overcaller's.
 using Advance = Candidate;
 

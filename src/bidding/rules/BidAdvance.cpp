@@ -92,7 +92,7 @@ void ScoreTakeoutDoubleAnswer(Advance& a) {
         return;
     }
     if (IsCueOfTheirSuit(a)) {
-        c.MeaningCode = advance_code::CueBid;
+        c.MeaningCode = meaning::AdvanceCueBid;
         c.ExplanationNumber = 193;
         info.MinPts = 12;
         c.Score = c.JumpCount == 0 ? 50 : score::RuledOut;
@@ -113,10 +113,10 @@ void ScoreTakeoutDoubleAnswer(Advance& a) {
         // Over RHO's bid the answer is free and shows some values.
         const int min = forced ? 0 : (a.level <= 2 ? 6 : 8);
         ScoreNaturalSuit(a, minLength, min, forced ? 8 : 11, l == 3 ? 20 : SuitAnswerScore(a));
-        c.MeaningCode = advance_code::Answer;
+        c.MeaningCode = meaning::AdvanceAnswer;
     } else if (c.JumpCount == 1 && a.level <= 3) {
         ScoreNaturalSuit(a, 4, 9, 11, SuitAnswerScore(a));
-        c.MeaningCode = advance_code::Answer;
+        c.MeaningCode = meaning::AdvanceAnswer;
     } else {
         a.RuleOut();
     }
@@ -149,7 +149,7 @@ void ScoreRaiseOfOvercall(Advance& a, int suit) {
         SetPoints(c, 6, 9);
         c.Score = 70 + l;
     } else if (c.JumpCount == 1) {
-        c.MeaningCode = advance_code::PreemptiveRaise;
+        c.MeaningCode = meaning::AdvancePreemptiveRaise;
         c.ExplanationNumber = 195;
         info.MinLen[At(suit)] = support + 1;
         SetPoints(c, 0, 8);
@@ -182,7 +182,7 @@ void ScoreOvercallAnswer(Advance& a) {
         return;
     }
     if (IsCueOfTheirSuit(a)) {
-        c.MeaningCode = advance_code::CueRaise;
+        c.MeaningCode = meaning::AdvanceCueRaise;
         c.ExplanationNumber = 194;
         if (IsSuit(partnerSuit)) {
             info.MinLen[At(partnerSuit)] = 3;

@@ -152,19 +152,19 @@ void RebidAfterAnswer(Advance& a) {
 
 bool ScoreAnswerToAdvancer(Advance& a) {
     switch (a.c.PartnerLastMeaning) {
-    case advance_code::CueBid:
+    case meaning::AdvanceCueBid:
         AnswerCueAfterDouble(a);
         return true;
-    case advance_code::CueRaise:
+    case meaning::AdvanceCueRaise:
         AnswerCueRaise(a);
         return true;
-    case advance_code::Relay:
+    case meaning::AdvanceRelay:
         AnswerRelay(a);
         return true;
-    case advance_code::StrengthCue:
+    case meaning::AdvanceStrengthCue:
         AnswerStrengthCue(a);
         return true;
-    case advance_code::Answer:
+    case meaning::AdvanceAnswer:
         if (a.c.OwnLastMeaning != meaning::TakeoutDouble &&
             a.c.OwnLastMeaning != meaning::StrongTakeoutDouble &&
             a.c.OwnLastMeaning != meaning::ActionDouble) {

@@ -48,7 +48,7 @@ CallCode RelayForSecondSuit(const BidderContext& c, const std::array<bool, 4>& k
 }
 
 void ScoreRelay(Advance& a) {
-    a.c.MeaningCode = advance_code::Relay;
+    a.c.MeaningCode = meaning::AdvanceRelay;
     a.c.ExplanationNumber = 196;
     a.c.Score = 60;
 }
@@ -120,7 +120,7 @@ bool ScoreTwoSuitedAnswer(Advance& a) {
         return true;
     }
     if (IsCueOfTheirSuit(a) && c.JumpCount == 0) {
-        c.MeaningCode = advance_code::StrengthCue;
+        c.MeaningCode = meaning::AdvanceStrengthCue;
         c.ExplanationNumber = 197;
         a.info.MinPts = 13;
         c.Score = 55;

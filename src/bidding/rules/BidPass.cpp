@@ -835,9 +835,7 @@ void ScorePass(BidderContext& c) {
     }
     // Partner's cue bid in their suit is not left to play, doubled or not: the suit we agree
     // on (or a redouble) follows.
-    const bool advancersCue = c.PartnerLastMeaning == competition::advance_code::CueBid ||
-                              c.PartnerLastMeaning == competition::advance_code::CueRaise;
-    if ((meaning_sets::CueBidMeanings.Contains(c.PartnerLastMeaning) || advancersCue) &&
+    if (meaning_sets::CueBidMeanings.Contains(c.PartnerLastMeaning) &&
         c.PartnerLastCall == v.Highest() && v.level > 0 && OpponentHasShownSuit(c, v.strain)) {
         c.Score = score::RuledOut;
         return;

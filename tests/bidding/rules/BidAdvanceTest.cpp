@@ -46,7 +46,7 @@ TEST(AdvanceTakeoutDouble, AnswersByStrength) {
         // Twelve or more without a five-card major: the cue bid.
         f.AfterTakeoutDouble("S:AQ84 H:32 D:KJ4 C:K432", "1H");
         EXPECT_EQ(f.ChooseText(), "2H") << card;
-        EXPECT_EQ(f.c.BestMeaning, competition::advance_code::CueBid) << card;
+        EXPECT_EQ(f.c.BestMeaning, meaning::AdvanceCueBid) << card;
         // Game with a five-card major.
         f.AfterTakeoutDouble("S:AQ984 H:32 D:KJ4 C:K32", "1H");
         EXPECT_EQ(f.ChooseText(), "4S") << card;
@@ -85,7 +85,7 @@ TEST(AdvanceOvercall, RaisesAndNewSuits) {
         f.After("S:K84 H:32 D:AQ54 C:K432", {"1H", "1S", "P"});
         EXPECT_EQ(f.ChooseText(), "2H") << card;
         f.RuleScore("2H");
-        EXPECT_EQ(f.c.MeaningCode, competition::advance_code::CueRaise) << card;
+        EXPECT_EQ(f.c.MeaningCode, meaning::AdvanceCueRaise) << card;
         // Four trumps and little else: the preemptive jump (the card's definition may name it).
         f.After("S:K843 H:32 D:Q8543 C:32", {"1H", "1S", "P"});
         EXPECT_EQ(f.ChooseText(), "3S") << card;
@@ -122,7 +122,7 @@ TEST(AdvanceTwoSuiter, ChoosesBetweenPartnersSuits) {
         f.After("S:32 H:Q43 D:KJ54 C:Q876", {"1H", "2H", "P"});
         ASSERT_EQ(f.c.PartnerLastMeaning, meaning::Michaels) << card;
         EXPECT_EQ(f.ChooseText(), "2N") << card;
-        EXPECT_EQ(f.c.BestMeaning, competition::advance_code::Relay) << card;
+        EXPECT_EQ(f.c.BestMeaning, meaning::AdvanceRelay) << card;
     }
 }
 
@@ -133,7 +133,7 @@ TEST(AdvanceDefenceToOneNotrump, LandyAndDontAnswers) {
     ASSERT_EQ(sa.c.PartnerLastMeaning, 59);
     EXPECT_EQ(sa.ChooseText(), "2D");
     sa.RuleScore("2D");
-    EXPECT_EQ(sa.c.MeaningCode, competition::advance_code::Relay);
+    EXPECT_EQ(sa.c.MeaningCode, meaning::AdvanceRelay);
     sa.After("S:Q432 H:J4 D:K854 C:J32", {"1N", "2C", "P"});
     EXPECT_EQ(sa.ChooseText(), "2S");
 
@@ -218,7 +218,7 @@ TEST(AnswerToAdvancer, DoublerNamesASuitAfterTheCue) {
     for (const char* card : Cards) {
         AnswerToAdvancer f(card);
         f.AfterCue("S:AQ32 H:5 D:KJ32 C:Q432", {"1H", "X", "P", "2H", "P"}, true);
-        ASSERT_EQ(f.c.PartnerLastMeaning, competition::advance_code::CueBid) << card;
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::AdvanceCueBid) << card;
         EXPECT_LE(f.ScoreOf("P"), score::RuledOut) << card;
         EXPECT_EQ(f.ChooseText(), "2S") << card;
         // Without a major, notrump with their suit stopped.
@@ -234,7 +234,7 @@ TEST(AnswerToAdvancer, OvercallerSignsOffOrBidsGameAfterTheCueRaise) {
     for (const char* card : Cards) {
         AnswerToAdvancer f(card);
         f.AfterCue("S:KQJ84 H:32 D:432 C:K32", {"1D", "1S", "P", "2D", "P"}, false);
-        ASSERT_EQ(f.c.PartnerLastMeaning, competition::advance_code::CueRaise) << card;
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::AdvanceCueRaise) << card;
         EXPECT_LE(f.ScoreOf("P"), score::RuledOut) << card;
         EXPECT_EQ(f.ChooseText(), "2S") << card;
         f.AfterCue("S:AKJ84 H:K2 D:32 C:AQ32", {"1D", "1S", "P", "2D", "P"}, false);
@@ -251,7 +251,7 @@ TEST(AdvanceOvercall, CueRaiseOnlyBelowGame) {
         Advancer f(card);
         f.After("S:K84 H:32 D:AQ54 C:K432", {"1H", "2C", "4H"});
         f.RuleScore("5H");
-        EXPECT_EQ(f.c.MeaningCode, competition::advance_code::CueRaise) << card;
+        EXPECT_EQ(f.c.MeaningCode, meaning::AdvanceCueRaise) << card;
         EXPECT_LE(f.c.Score, score::RuledOut) << card;
     }
 }
@@ -260,7 +260,7 @@ TEST(AnswerToAdvancer, MichaelsBidderNamesHisMinorOnTheRelay) {
     for (const char* card : Cards) {
         AnswerToAdvancer f(card);
         f.AfterCue("S:KQ984 H:2 D:32 C:QJ984", {"1H", "2H", "P", "2N", "P"}, false);
-        ASSERT_EQ(f.c.PartnerLastMeaning, competition::advance_code::Relay) << card;
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::AdvanceRelay) << card;
         EXPECT_EQ(f.ChooseText(), "3C") << card;
     }
 }

@@ -318,7 +318,7 @@ TEST(NewSuit, CrashBidderNamesTheCheaperOfHisSuits) {
         f.Calls({"1C", "X", "P"});
         ASSERT_EQ(f.c.Players[North].LastMeaning, meaning::Crash);
         f.Calls({"1D", "P"});
-        MarkLastMeaning(f, South, competition::advance_code::Relay);
+        MarkLastMeaning(f, South, meaning::AdvanceRelay);
     };
     // Clubs and spades: partner's diamonds are not mine, 1S is cheaper than 2C.
     afterRelay("S:KQ984 H:2 D:32 C:AJ854");
