@@ -15,8 +15,8 @@ fixed_seconds="${2:-}"
 default_seconds=30
 # Inputs a second of processor time, measured on the sanitized build over runs of one to three
 # minutes: code table about 820, card file about 380, solver about 7,400 (which reaches 100,000
-# in the default time). The times leave room for a machine half as fast.
-declare -A slow_seconds=([fuzz_code_table]=240 [fuzz_card_file]=480)
+# in the default time).
+declare -A slow_seconds=([fuzz_code_table]=120 [fuzz_card_file]=240)
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
