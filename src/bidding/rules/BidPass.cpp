@@ -852,8 +852,10 @@ void ScorePass(BidderContext& c) {
     const bool partnerForces =
         forcingMeaning && c.PartnerLastCall == v.Highest() && partnerUnpassed;
     // Once the opener has shown extras, partner's next bid at the three level below game is
-    // a try for the best game, never a place to stop.
+    // a try for the best game, never a place to stop, unless partner has already shown a hand
+    // too weak for game even opposite those extras (a negative, then a preference).
     const bool overOpenersExtras = IOpened(c) && c.OwnShown().MinPts >= OpenerExtrasMinimum &&
+                                   c.OwnShown().MinPts + c.PartnerMax >= GameTogether &&
                                    v.ByPartner() && c.PartnerLastCall == v.Highest() &&
                                    v.level >= 3 && partnerUnpassed;
     // Partner's inverted raise of my minor opening forces a round.
