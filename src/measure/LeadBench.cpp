@@ -4,6 +4,7 @@
 #include "cards/Dealer.h"
 #include "solver/DoubleDummy.h"
 #include "solver/PlayBlock.h"
+#include "solver/SimLead.h"
 #include "table/OpeningLead.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ std::vector<LeadBenchDeal> RunLeadBench(BiddingData& data, const LeadBenchOption
     BidderContext c;
     AttachBiddingData(c, data);
     sds::DoubleDummySolver solver;
+    sds::SolverPool pool(2);
     for (int i = 0; i < options.Deals; ++i) {
         LeadBenchDeal d;
         d.Seed = options.Seed + i;
@@ -65,7 +67,21 @@ std::vector<LeadBenchDeal> RunLeadBench(BiddingData& data, const LeadBenchOption
                 hands[static_cast<size_t>(seat)].SetHoldings(
                     board.Holdings[static_cast<size_t>(seat)]);
             const LeadSituation situation = LeadSituationFor(d.Contract, d.Declarer, hands, &c);
-            d.Lead = ChooseOpeningLead(situation, LeadHints(situation)).Card;
+            const OpeningLeadChoice rules = ChooseOpeningLead(situation, LeadHints(situation));
+            d.Lead = rules.Card;
+            if (options.SimBidTime > 0) {
+                const PlayBlock block = LeadSimulationBlock(situation, c.Auction.Doubled, board.Vul,
+                                                            options.SimBidTime, d.Seed);
+                sds::Block values{};
+                std::copy(block.begin(), block.end(), values.begin());
+                sds::SimLeadResult simulated;
+                const int layouts = sds::SimulateLead(values, sds::SimBidSettings{}, pool, simulated);
+                if (layouts < 0) {
+                    error = "SimLead error " + std::to_string(layouts);
+                    return {};
+                }
+                d.SimulatedLead = ChooseSimulatedLead(rules, simulated.Tricks, layouts);
+            }
             const TSeat leader = situation.Leader();
             std::array<std::array<int, 15>, 4> tricks{};
             if (!ScoreLeads(solver, board.Holdings, StrainOf(d.Contract), leader, tricks, error))
@@ -84,6 +100,7 @@ std::vector<LeadBenchDeal> RunLeadBench(BiddingData& data, const LeadBenchOption
                     d.CardsLosingNothing += loss == 0;
                     d.LossOverAllCards += loss;
                     if (MakeCard(suit, r) == d.Lead) d.LeadLoss = loss;
+                    if (MakeCard(suit, r) == d.SimulatedLead) d.SimulatedLoss = loss;
                 }
             }
         }
@@ -99,6 +116,8 @@ LeadBenchSummary SummariseLeadBench(const std::vector<LeadBenchDeal>& deals) {
     long ruleLoss = 0;
     double randomNoLoss = 0;
     double randomLoss = 0;
+    int simulatedNoLoss = 0;
+    long simulatedLoss = 0;
     for (const LeadBenchDeal& d : deals) {
         if (d.PassedOut || d.CardsHeld == 0) {
             ++s.PassedOut;
@@ -109,6 +128,15 @@ LeadBenchSummary SummariseLeadBench(const std::vector<LeadBenchDeal>& deals) {
         ruleLoss += d.LeadLoss;
         randomNoLoss += static_cast<double>(d.CardsLosingNothing) / d.CardsHeld;
         randomLoss += static_cast<double>(d.LossOverAllCards) / d.CardsHeld;
+        if (IsCard(d.SimulatedLead)) {
+            ++s.Simulated;
+            simulatedNoLoss += d.SimulatedLoss == 0;
+            simulatedLoss += d.SimulatedLoss;
+        }
+    }
+    if (s.Simulated > 0) {
+        s.SimulatedNoLossShare = static_cast<double>(simulatedNoLoss) / s.Simulated;
+        s.SimulatedMeanLoss = static_cast<double>(simulatedLoss) / s.Simulated;
     }
     if (s.Deals > 0) {
         const auto n = static_cast<double>(s.Deals);

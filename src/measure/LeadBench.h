@@ -18,6 +18,8 @@ struct LeadBenchDeal {
     TSeat Declarer = North;
     CardCode Lead = NoCard;
     int LeadLoss = 0;   // tricks the rules' lead gives up
+    CardCode SimulatedLead = NoCard;  // with the simulation asked for
+    int SimulatedLoss = 0;
     int CardsHeld = 0;  // the leader's cards
     int CardsLosingNothing = 0;
     int LossOverAllCards = 0;  // summed over the leader's cards: a random lead's expectation
@@ -30,11 +32,17 @@ struct LeadBenchSummary {
     double RuleMeanLoss = 0;
     double RandomNoLossShare = 0;  // a card chosen at random among the leader's, as expected
     double RandomMeanLoss = 0;
+    int Simulated = 0;  // deals led by the simulation as well
+    double SimulatedNoLossShare = 0;
+    double SimulatedMeanLoss = 0;
 };
 
 struct LeadBenchOptions {
     int Deals = 500;
     std::int32_t Seed = 1;  // deal i comes from seed Seed + i
+    // The lead simulation beside the rules, given the time of a simulated call in seconds;
+    // 0 leads by the rules alone.
+    int SimBidTime = 0;
     std::function<void(int done)> Progress;
 };
 

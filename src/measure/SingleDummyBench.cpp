@@ -60,7 +60,7 @@ BestContract ChooseContract(const Hands& deal, const sds::TrickTable& tricks, Vu
 // Plays one deal out; `byLibrary[seat]` says which seats the library plays. The opening lead is
 // the given one, else double dummy: the library plays from the second card, as at the table.
 int PlayDeal(const Hands& deal, const BestContract& c, const PlayBlock& block,
-             const sds::Card* lead, const std::array<bool, 4>& byLibrary,
+             const sds::Card* lead, const sds::LeadRule& leadRule, const std::array<bool, 4>& byLibrary,
              sds::SingleDummyPlayer& player, sds::DoubleDummySolver& solver,
              std::vector<double>& times, std::vector<double>& cpuTimes, std::string& error) {
     sds::Block values{};
@@ -69,6 +69,7 @@ int PlayDeal(const Hands& deal, const BestContract& c, const PlayBlock& block,
         error = "Initialize error " + std::to_string(rc);
         return -1;
     }
+    player.SetLeadRule(leadRule);
     const int dummy = Partner(c.Declarer);
     Hands left = deal;
     sds::Position trick;
@@ -189,6 +190,7 @@ SingleDummyBenchResult RunSingleDummyBench(
         BestContract contract;
         PlayBlockRequest request;
         std::optional<sds::Card> lead;
+        sds::LeadRule leadRule;
         BidderContext bidder;
         if (settings.Bidding != nullptr) {
             // The auction's contract, led by the rules; the figure to beat is the one after the
@@ -214,6 +216,10 @@ SingleDummyBenchResult RunSingleDummyBench(
                     LeadSituationFor(bid, bidder.Auction.Declarer, hands, &bidder);
                 const CardCode card = ChooseOpeningLead(situation, LeadHints(situation)).Card;
                 lead = sds::Card{SuitOf(card), RankOf(card)};
+                leadRule = [reader = LeadReader(situation)](const Hands& dealt) mutable {
+                    const CardCode c = reader(dealt);
+                    return sds::Card{SuitOf(c), RankOf(c)};
+                };
                 sds::Position afterLead;
                 afterLead.Trump = contract.Strain;
                 afterLead.Leader = NextSeat(contract.Declarer);
@@ -271,7 +277,7 @@ SingleDummyBenchResult RunSingleDummyBench(
         result.Declarer = declarer;
         result.DoubleDummyTricks = contract.Tricks;
         const auto playOut = [&](const std::array<bool, 4>& byLibrary) {
-            return PlayDeal(deal, contract, block, lead ? &*lead : nullptr, byLibrary, player,
+            return PlayDeal(deal, contract, block, lead ? &*lead : nullptr, leadRule, byLibrary, player,
                             solver, result.DecisionMs, result.DecisionCpuMs, error);
         };
         result.DeclarerPlaysTricks = playOut(declaringSide);

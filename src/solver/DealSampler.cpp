@@ -141,15 +141,37 @@ SampleSet SampleDeals(const SampleRequest& r, int count, SampleRandom& random, i
         }
     }
     const long long attempts = static_cast<long long>(count) * std::max(attemptsPerDeal, 1);
+    const long long mostTests = static_cast<long long>(count) * LikelyTestsPerDeal;
     for (Relaxation level : {Relaxation::None, Relaxation::WiderPoints, Relaxation::NoPoints,
                              Relaxation::NoLengths}) {
         set.Relaxed = level;
+        std::vector<Hands> unlikely;
+        long long tests = 0;
         Hands deal{};
         for (long long i = 0; i < attempts && static_cast<int>(set.Deals.size()) < count; ++i) {
-            if (DealOnce(r, unseen, level < Relaxation::NoLengths, random, deal) &&
-                FitsShown(r, deal, level)) {
-                set.Deals.push_back(deal);
+            if (!DealOnce(r, unseen, level < Relaxation::NoLengths, random, deal) ||
+                !FitsShown(r, deal, level)) {
+                continue;
             }
+            if (!r.Likely) {
+                set.Deals.push_back(deal);
+                continue;
+            }
+            Hands dealt = deal;
+            for (int seat = 0; seat < 4; ++seat) {
+                for (int suit = 0; suit < 4; ++suit) dealt[seat][suit] |= r.Played[seat][suit];
+            }
+            if (r.Likely(dealt)) {
+                set.Deals.push_back(deal);
+            } else if (static_cast<int>(unlikely.size()) < count) {
+                unlikely.push_back(deal);
+            }
+            if (++tests >= mostTests) break;
+        }
+        for (const Hands& d : unlikely) {
+            if (static_cast<int>(set.Deals.size()) >= count) break;
+            set.Deals.push_back(d);
+            ++set.Unlikely;
         }
         if (!set.Deals.empty()) break;
     }

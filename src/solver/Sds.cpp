@@ -3,6 +3,7 @@
 // player's workers.
 #include "solver/DoubleDummy.h"
 #include "solver/SimBid.h"
+#include "solver/SimLead.h"
 #include "solver/SingleDummy.h"
 #include "solver/sds.h"
 
@@ -151,6 +152,26 @@ extern "C" int32_t Initialize(SdsBlock block) {
     return Player().Initialize(BlockValues(block));
 }
 
+extern "C" int32_t SetLeadRule(SdsLeadRule rule, void* context) {
+    const std::lock_guard lock(PlayMutex());
+    if (rule == nullptr) {
+        Player().SetLeadRule(nullptr);
+        return 0;
+    }
+    Player().SetLeadRule([rule, context](const corvane::sds::Hands& dealt) {
+        int32_t holdings[16];
+        for (int seat = 0; seat < 4; ++seat) {
+            for (int suit = 0; suit < 4; ++suit)
+                holdings[seat * 4 + suit] = static_cast<int32_t>(dealt[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)]);
+        }
+        int32_t suit = -1;
+        int32_t rank = 0;
+        rule(context, holdings, &suit, &rank);
+        return corvane::sds::Card{suit, rank};
+    });
+    return 0;
+}
+
 extern "C" int32_t PlayCard(int32_t suit, int32_t rank) {
     const std::lock_guard lock(PlayMutex());
     return Player().PlayCard(suit, rank);
@@ -196,5 +217,19 @@ extern "C" int32_t SimBid(SdsBlock block, int32_t candidate, int32_t* result) {
     const int32_t code = corvane::sds::SimulateBid(BlockValues(block), corvane::sds::SimBidSettings{},
                                                    Player().Pool(), counts);
     for (int i = 0; i < SDS_SIMBID_RESULT_SIZE; ++i) result[i] = counts[static_cast<std::size_t>(i)];
+    return code;
+}
+
+extern "C" int32_t SimLead(SdsBlock block, int32_t* result) {
+    if (result == nullptr) return SDS_BAD_BLOCK;
+    corvane::sds::SimLeadResult simulated;
+    const std::lock_guard lock(PlayMutex());
+    const int32_t code = corvane::sds::SimulateLead(BlockValues(block), corvane::sds::SimBidSettings{},
+                                                    Player().Pool(), simulated);
+    result[0] = code > 0 ? code : 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 2; rank <= 14; ++rank)
+            result[1 + suit * 13 + rank - 2] = simulated.Tricks[static_cast<std::size_t>(suit)][static_cast<std::size_t>(rank)];
+    }
     return code;
 }

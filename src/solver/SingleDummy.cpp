@@ -52,6 +52,7 @@ void SingleDummyPlayer::SetSettings(const SingleDummySettings& settings) {
 int SingleDummyPlayer::Initialize(const Block& b) {
     ready_ = false;
     played_.clear();
+    leadRule_ = nullptr;
     const bool inRange = b[block::Trump] >= 0 && b[block::Trump] <= 4 && b[block::Level] >= 1 &&
                          b[block::Level] <= 7 && b[block::Doubled] >= 0 && b[block::Doubled] <= 2 &&
                          b[block::Declarer] >= 0 && b[block::Declarer] <= 3 &&
@@ -186,6 +187,12 @@ int SingleDummyPlayer::GetSD(const std::array<Card, 13>& dealt, GetSDResult& res
         request.Known[dummy_][suit] = dummyCards_[suit] & ~request.Played[dummy_][suit];
     }
     request.ShowedOut = ShowedOut();
+    // The leader's partner and the declarer read the opening lead; the leader knows his cards.
+    const int leader = NextSeat(declarer_);
+    if (leadRule_ && !played_.empty() && viewpoint != leader) {
+        const Card lead = played_.front().Played;
+        request.Likely = [this, lead](const Hands& layout) { return leadRule_(layout) == lead; };
+    }
 
     // The cards the mover may play.
     const int led = SuitLed();

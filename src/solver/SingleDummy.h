@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace corvane::sds {
@@ -49,12 +50,18 @@ struct PlayedCard {
 // the trick in progress still counts, as it may be the one to beat).
 bool CardsPlayAlike(const std::array<Ranks, 4>& legal, const std::array<Ranks, 4>& gone);
 
+// The card the opening leader would lead from a layout: every seat's 13 cards as dealt.
+using LeadRule = std::function<Card(const Hands& dealt)>;
+
 class SingleDummyPlayer {
 public:
     explicit SingleDummyPlayer(SingleDummySettings settings = {});
 
     // 0, or an SDS_ error code; a bad block leaves the player without a hand.
     int Initialize(const Block& block);
+    // The leader's rules, for the hand Initialize began: the layouts in which the leader would
+    // have led another card come last. Initialize forgets the rule.
+    void SetLeadRule(LeadRule rule) { leadRule_ = std::move(rule); }
     int PlayCard(int suit, int rank);
     int TakeBackCard();
     // `dealt`: the 13 cards as dealt of the seat to play, or of the declarer when the dummy
@@ -93,6 +100,7 @@ private:
     int dummy_ = 0;
     std::array<Ranks, 4> dummyCards_{};
     std::vector<PlayedCard> played_;
+    LeadRule leadRule_;
 };
 
 }  // namespace corvane::sds

@@ -42,6 +42,7 @@ extern "C" {
 #define SDS_TABLE_RESULT_SIZE 20
 #define SDS_GETSD_RESULT_SIZE 225
 #define SDS_SIMBID_RESULT_SIZE 15
+#define SDS_SIMLEAD_RESULT_SIZE 53
 #define SDS_BLOCK_SIZE 150
 #define SDS_MAX_THREADS 16
 
@@ -54,6 +55,14 @@ typedef struct SdsBlock {
 /* Before the opening lead: takes the play block and keeps the library's copy of the deal.
    0 = success. */
 int32_t Initialize(SdsBlock block);
+
+/* The opening leader's rules, for the hand Initialize began (Initialize forgets them): the
+   declarer and the leader's partner give the layouts in which the leader would have led another
+   card little weight. The rule gets a layout as 16 holdings of the cards as dealt, seat-major
+   and suit-minor, and writes the card the leader would lead. A null rule removes it.
+   0 = success. */
+typedef void (*SdsLeadRule)(void* context, const int32_t* holdings, int32_t* suit, int32_t* rank);
+int32_t SetLeadRule(SdsLeadRule rule, void* context);
 
 /* After every card, in play order. 0 = success. */
 int32_t PlayCard(int32_t suit, int32_t rank);
@@ -110,6 +119,13 @@ int32_t CalcDDtable(int32_t northClubs, int32_t northDiamonds, int32_t northHear
    the number of deals simulated, then 14 counts of deals by the tricks declarer takes, 0 .. 13.
    candidate: 1. Returns the number of deals, or a negative code above. */
 int32_t SimBid(SdsBlock block, int32_t candidate, int32_t* result);
+
+/* Simulation of the opening lead with the block of SimBid whose seat is the leader, declarer's
+   left-hand opponent: result[0] the number of layouts, then for each of the 52 cards, clubs
+   first and the two first within a suit, the tricks the defence takes after that lead summed
+   over the layouts (0 for cards the leader does not hold). Returns the number of layouts, or a
+   negative code above. */
+int32_t SimLead(SdsBlock block, int32_t* result);
 
 #ifdef __cplusplus
 }

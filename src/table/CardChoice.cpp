@@ -83,11 +83,20 @@ CardCode TableController::GettheBestCard() {
     return card;
 }
 
-// The opening lead comes from the lead rules, never from the search: it sees every hand.
+// The opening lead comes from the lead rules, never from the search: it sees every hand. With
+// the bid simulation on, layouts that fit the auction choose among the rules' candidates.
 CardCode TableController::OpeningLead() {
     const LeadSituation situation =
         LeadSituationFor(state_.Contract, state_.Declarer, hands_, AuctionKnowledge());
-    const CardCode card = ChooseOpeningLead(situation, LeadHints(situation)).Card;
+    const OpeningLeadChoice rules = ChooseOpeningLead(situation, LeadHints(situation));
+    CardCode card = rules.Card;
+    if (options_.SimBid) {
+        const PlayBlock block = LeadSimulationBlock(situation, state_.Doubled, board_.Vul,
+                                                    options_.SimBidTime, seedNumber_);
+        LeadTricks tricks{};
+        const std::int32_t layouts = solver_.SimLead(block, tricks);
+        if (layouts > 0) card = ChooseSimulatedLead(rules, tricks, layouts);
+    }
     return Current().HoldsCard(card) ? card : FallbackCard();
 }
 
@@ -99,6 +108,18 @@ CardCode TableController::GetSDCard() {
 
     const TSeat viewpoint =
         state_.CurrentSeat == state_.Dummy ? state_.Declarer : state_.CurrentSeat;
+    // A lead the computer chose by its rules tells the declarer and the leader's partner
+    // something of the leader's cards.
+    const TSeat leader = LHO(state_.Declarer);
+    if (hands_[leader].PlayedHere) {
+        solver_.SetLeadRule(nullptr);
+    } else {
+        // A simulated lead chose the suit; the rules chose the card from it.
+        const int chosenSuit = options_.SimBid ? SuitOf(state_.PlayedCards[leader][0]) : -1;
+        solver_.SetLeadRule(LeadReader(
+            LeadSituationFor(state_.Contract, state_.Declarer, hands_, AuctionKnowledge()),
+            chosenSuit));
+    }
     GetSDResult result{};
     if (const std::int32_t rc = solver_.GetSD(dealtSnapshot_[viewpoint], result); rc != 0) {
         ShowSolverError(rc, "GetSD");

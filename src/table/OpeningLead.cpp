@@ -3,6 +3,8 @@
 #include "bidding/HandEvaluation.h"
 #include "bidding/SuitEvaluation.h"
 #include "bidding/Verification.h"
+#include "solver/PlayBlock.h"
+#include "table/PlayParameters.h"
 
 #include <algorithm>
 #include <cctype>
@@ -387,12 +389,81 @@ OpeningLeadChoice ChooseOpeningLead(const LeadSituation& s, const std::string& h
         choice.Values[static_cast<size_t>(suit)] = value;
         // A rank the rules name but the suit lacks falls back to the lowest card.
         const TRank rank = Holds(h, valued.Rank) ? valued.Rank : LowestRank(h);
+        choice.SuitCards[static_cast<size_t>(suit)] = MakeCard(suit, rank);
         if (value >= best) {
             best = value;
             choice.Card = MakeCard(suit, rank);
         }
     }
     return choice;
+}
+
+LeadReader::LeadReader(const LeadSituation& s, int chosenSuit)
+    : original_(s), work_(s), chosenSuit_(chosenSuit) {}
+
+CardCode LeadReader::operator()(const DealHoldings& deal) {
+    for (TSeat seat = North; seat <= West; ++seat) {
+        const THands& given = original_.Hands[seat];
+        THands& hand = work_.Hands[seat];
+        bool same = true;
+        for (int suit = Clubs; suit <= Spades; ++suit)
+            same = same && given.HoldingOf(suit) == deal[seat][static_cast<size_t>(suit)];
+        if (same) {
+            hand = given;
+        } else {
+            hand.SetHoldings(deal[seat]);
+            EvaluateHand(hand);
+        }
+    }
+    const OpeningLeadChoice choice = ChooseOpeningLead(work_, LeadHints(work_));
+    return chosenSuit_ >= Clubs && chosenSuit_ <= Spades
+               ? choice.SuitCards[static_cast<size_t>(chosenSuit_)]
+               : choice.Card;
+}
+
+PlayBlock LeadSimulationBlock(const LeadSituation& s, int doubled, Vulnerability vul,
+                              int simBidTime, std::int32_t seed) {
+    PlayBlockRequest r;
+    r.Contract = {s.Contract, doubled, s.Declarer, vul};
+    r.Seat = s.Leader();
+    std::size_t n = 0;
+    const THands& leader = s.Hands[s.Leader()];
+    for (int suit = Clubs; suit <= Spades; ++suit) {
+        for (TRank rank = Ace; rank >= 2 && n < 13; --rank) {
+            if (Holds(leader.Suits[static_cast<size_t>(suit)].DealtHolding, rank))
+                r.SeatCards[n++] = MakeCard(suit, rank);
+        }
+    }
+    r.Seed = seed;
+    r.Shown = &s.Records;
+    PlayBlock block = BuildPlayBlock(r);
+    block[sds::block::TimeAllowance] = RoundHalfEven(simBidTime * 10 / 2.0);
+    return block;
+}
+
+CardCode ChooseSimulatedLead(const OpeningLeadChoice& rules, const LeadTricks& tricks, int layouts) {
+    if (layouts <= 0) return rules.Card;
+    const auto mean = [&](CardCode card) {
+        return static_cast<double>(tricks[static_cast<size_t>(SuitOf(card))]
+                                         [static_cast<size_t>(RankOf(card))]) /
+               layouts;
+    };
+    double best = -1;
+    for (const CardCode card : rules.SuitCards) {
+        if (IsCard(card)) best = std::max(best, mean(card));
+    }
+    CardCode chosen = rules.Card;
+    int chosenValue = OpeningLeadChoice::NotHeld;
+    for (int suit = Clubs; suit <= Spades; ++suit) {
+        const CardCode card = rules.SuitCards[static_cast<size_t>(suit)];
+        if (!IsCard(card) || mean(card) < best - LeadSimulationMargin) continue;
+        // The higher suit on equal values, as the rules lead.
+        if (rules.Values[static_cast<size_t>(suit)] >= chosenValue) {
+            chosenValue = rules.Values[static_cast<size_t>(suit)];
+            chosen = card;
+        }
+    }
+    return chosen;
 }
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include "bidding/BidderContext.h"
 #include "bidding/MeaningCodes.h"
 #include "cards/Hands.h"
+#include "table/SolverLibrary.h"
 
 #include <array>
 #include <string>
@@ -56,10 +57,39 @@ std::string LeadHints(const LeadSituation& s);
 struct OpeningLeadChoice {
     CardCode Card = NoCard;
     std::array<int, 4> Values{};  // per suit; suits not held stay at NotHeld
+    std::array<CardCode, 4> SuitCards{NoCard, NoCard, NoCard, NoCard};  // the card led from each suit
     static constexpr int NotHeld = -1000;
 };
 
 // The lead and the value of every suit held. On equal values the higher suit leads.
 OpeningLeadChoice ChooseOpeningLead(const LeadSituation& s, const std::string& hints);
+
+// The block the lead simulation takes: the contract, the leader's cards and what the auction
+// showed, with the time of a simulated call (`simBidTime` seconds, halved as for a call).
+PlayBlock LeadSimulationBlock(const LeadSituation& s, int doubled, Vulnerability vul,
+                              int simBidTime, std::int32_t seed);
+
+// A candidate within this many tricks a layout of the best simulated one counts as its equal.
+inline constexpr double LeadSimulationMargin = 0.15;
+
+// The simulated lead among the rules' card from each suit: the candidate the layouts give the
+// defence the most tricks with, where the rules' values decide among equals. The rules' own
+// lead when no layout was solved.
+CardCode ChooseSimulatedLead(const OpeningLeadChoice& rules, const LeadTricks& tricks, int layouts);
+
+// The leads the rules choose after the same auction from other cards, what the auction showed
+// staying as it is. A seat dealt the cards it holds in the situation keeps the figures it was
+// judged by; other seats are evaluated afresh. With `chosenSuit` (a suit the simulation chose)
+// the card the rules lead from that suit.
+class LeadReader {
+public:
+    explicit LeadReader(const LeadSituation& s, int chosenSuit = -1);
+    CardCode operator()(const DealHoldings& deal);
+
+private:
+    LeadSituation original_;
+    LeadSituation work_;  // judges layout after layout without copies of the situation
+    int chosenSuit_;
+};
 
 }  // namespace corvane

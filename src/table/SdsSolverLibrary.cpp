@@ -34,6 +34,37 @@ std::int32_t SdsSolverLibrary::Initialize(const PlayBlock& block) {
 
 std::int32_t SdsSolverLibrary::PlayCard(int suit, int rank) { return ::PlayCard(suit, rank); }
 
+void SdsSolverLibrary::SetLeadRule(LeadRule rule) {
+    leadRule_ = std::move(rule);
+    if (!leadRule_) {
+        ::SetLeadRule(nullptr, nullptr);
+        return;
+    }
+    const auto call = [](void* context, const std::int32_t* holdings, std::int32_t* suit,
+                         std::int32_t* rank) {
+        DealHoldings deal{};
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            for (std::size_t s = 0; s < 4; ++s) deal[seat][s] = static_cast<Holding>(holdings[seat * 4 + s]);
+        }
+        const CardCode card = (*static_cast<const LeadRule*>(context))(deal);
+        *suit = IsCard(card) ? SuitOf(card) : -1;
+        *rank = IsCard(card) ? RankOf(card) : 0;
+    };
+    ::SetLeadRule(call, &leadRule_);
+}
+
+std::int32_t SdsSolverLibrary::SimLead(const PlayBlock& block, LeadTricks& tricks) {
+    SdsBlock values{};
+    std::copy(block.begin(), block.end(), values.value);
+    std::array<std::int32_t, SDS_SIMLEAD_RESULT_SIZE> result{};
+    const std::int32_t code = ::SimLead(values, result.data());
+    tricks = {};
+    for (std::size_t suit = 0; suit < 4; ++suit) {
+        for (std::size_t rank = 2; rank <= 14; ++rank) tricks[suit][rank] = result[1 + suit * 13 + rank - 2];
+    }
+    return code;
+}
+
 std::int32_t SdsSolverLibrary::TakeBackCard() { return ::TakeBackCard(); }
 
 std::int32_t SdsSolverLibrary::GetSD(const std::array<CardCode, 13>& c, GetSDResult& result) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace corvane {
 
@@ -16,6 +17,11 @@ using PlayBlock = std::array<std::int32_t, PlayBlockSize>;
 using SolveResult = std::array<std::int32_t, 54>;   // nodes, count, 13 suits, ranks, equals, scores
 using GetSDResult = std::array<std::int32_t, 225>;  // suit, rank, one value, 13 (suit, rank) ...
 using DDTableResult = std::array<std::int32_t, 20>; // strain-major, seat-minor
+// Defence tricks after each card of the opening leader, summed over simulated layouts,
+// [suit][rank].
+using LeadTricks = std::array<std::array<int, 15>, 4>;
+// The card the opening leader would lead from a layout of the cards as dealt.
+using LeadRule = std::function<CardCode(const DealHoldings& deal)>;
 
 inline constexpr int SolveOk = 1;
 inline constexpr int SolveSuitAt = 2;
@@ -41,6 +47,17 @@ public:
     // opening lead comes from the double-dummy search.
     virtual bool HasSingleDummyPlay() const = 0;
     virtual std::int32_t GetSD(const std::array<CardCode, 13>& dealtCards, GetSDResult& result) = 0;
+    // The leader's rules, by which the library's own play reads the opening lead until the
+    // next Initialize. A library without its own play has no use for them.
+    virtual void SetLeadRule(LeadRule rule) { (void)rule; }
+    // The opening lead simulated with the block of a simulated call whose seat is the leader:
+    // the number of layouts, or a negative error. A library without the simulation returns 0
+    // and the rules lead alone.
+    virtual std::int32_t SimLead(const PlayBlock& block, LeadTricks& tricks) {
+        (void)block;
+        tricks = {};
+        return 0;
+    }
     virtual std::int32_t SolveBoard(const SolvePosition& position, SolveResult& result) = 0;
     virtual std::int32_t CalcDDtable(const DealHoldings& deal, DDTableResult& result) = 0;
 };

@@ -175,5 +175,45 @@ TEST(DealSamplerTest, TheSameSeedDealsTheSameSamples) {
     EXPECT_NE(first.Deals, SampleDeals(r, 10, c).Deals);
 }
 
+TEST(DealSamplerTest, LikelyLayoutsComeFirstAndTheOthersOnlyMakeUpTheCount) {
+    const Hands deal = RandomDeal(11);
+    SampleRequest r = EastsView(deal);
+    // West played a spade; likely layouts give West the ace of spades as well.
+    int spade = 2;
+    while ((deal[West][3] & Bit(spade)) == 0 && spade < 14) ++spade;
+    if ((deal[West][3] & Bit(spade)) == 0 || spade == 14) GTEST_SKIP() << "West needs a low spade";
+    r.Played[West][3] = Bit(spade);
+    r.Holds[West] = 12;
+    int tested = 0;
+    r.Likely = [&](const Hands& dealt) {
+        ++tested;
+        EXPECT_NE(dealt[West][3] & Bit(spade), 0u) << "the test sees the cards as dealt";
+        EXPECT_EQ(CardCount(dealt[West]), 13);
+        return (dealt[West][3] & Bit(14)) != 0;
+    };
+    SampleRandom random(3);
+    const SampleSet set = SampleDeals(r, 20, random);
+    ASSERT_EQ(set.Deals.size(), 20u);
+    EXPECT_EQ(set.Unlikely, 0);
+    EXPECT_GE(tested, 20);
+    for (const Hands& sample : set.Deals) {
+        EXPECT_NE(sample[West][3] & Bit(14), 0u);
+        ExpectHoldsExactlyTheUnseenCards(r, sample);
+    }
+
+    // West's ace as well as a void in the suit: nothing passes, so the layouts that fit the
+    // ranges still play, and the test stops at its limit.
+    tested = 0;
+    r.Likely = [&](const Hands& dealt) {
+        ++tested;
+        return (dealt[West][3] & Bit(14)) != 0 && dealt[West][3] == 0;
+    };
+    SampleRandom again(3);
+    const SampleSet fallback = SampleDeals(r, 20, again);
+    EXPECT_EQ(fallback.Deals.size(), 20u);
+    EXPECT_EQ(fallback.Unlikely, 20);
+    EXPECT_EQ(tested, 20 * LikelyTestsPerDeal);
+}
+
 }  // namespace
 }  // namespace corvane::sds

@@ -169,6 +169,47 @@ TEST_F(SingleDummyTest, EarlyStopsRepeatForTheSameSeed) {
     EXPECT_GT(stoppedEarly, 0);
 }
 
+TEST_F(SingleDummyTest, TheLeadRuleJudgesTheLayoutsOfTheSeatsThatSawTheLead) {
+    Begin(Spades);
+    const Card lead = Lowest();
+    int calls = 0;
+    bool dealtAsWhole = true;
+    const LeadRule counting = [&](const Hands& dealt) {
+        ++calls;
+        dealtAsWhole = dealtAsWhole && (dealt[West][lead.Suit] & Bit(lead.Rank)) != 0;
+        for (int seat = 0; seat < 4; ++seat) dealtAsWhole = dealtAsWhole && CardCount(dealt[seat]) == 13;
+        return lead;
+    };
+    player.SetLeadRule(counting);
+    Play(lead);
+    GetSDResult result{};
+    Play(Choose(result));  // the dummy, for the declarer
+    EXPECT_GT(calls, 0) << "the declarer reads the lead";
+    const int byDeclarer = calls;
+    Play(Choose(result));  // the leader's partner
+    EXPECT_GT(calls, byDeclarer) << "so does the leader's partner";
+    EXPECT_TRUE(dealtAsWhole) << "the rule sees every seat's 13 cards, the lead among West's";
+    // The leader himself has nothing to learn from his own lead.
+    while (player.SeatToPlay() != West) Play(Lowest());
+    const int beforeLeader = calls;
+    Play(Choose(result));
+    EXPECT_EQ(calls, beforeLeader);
+
+    // A rule nobody's cards agree with leaves the layouts that fit the auction.
+    player.SetLeadRule([](const Hands&) { return Card{}; });
+    while (player.SeatToPlay() == West || player.SeatToPlay() == South) Play(Lowest());
+    Play(Choose(result));
+
+    player.SetLeadRule(counting);
+    ASSERT_EQ(player.Initialize(BlockFor(deal, Spades, 77)), 0);
+    left = deal;
+    inTrick = 0;
+    Play(lead);
+    calls = 0;
+    Choose(result);
+    EXPECT_EQ(calls, 0) << "Initialize forgets the rule";
+}
+
 // Each seat holds one whole suit but for the cards `swap` moves: South declares no trump.
 class AlikeCardsTest : public ::testing::Test {
 protected:

@@ -180,6 +180,57 @@ TEST(OpeningLeadTest, HintsRaisePartnersSuitAndLowerTheOpponents) {
     EXPECT_EQ(Choose(s, "X +H").Values[Hearts], 39) << "capped";
 }
 
+TEST(LeadReaderTest, OtherCardsAreJudgedByTheSameAuction) {
+    LeadSituation s = WestLeads("852.Q7.9743.9643", BidCode(4, Spades));
+    s.Records.Shown[East].MinPts = 12;
+    s.Records.Shown[East].BidSuit = Hearts;
+    // Figures the bidder judged by, which a fresh evaluation would not give.
+    SetPoints(s.Hands[South], 25);
+    SetPoints(s.Hands[North], 20);
+    DealHoldings deal{};
+    for (TSeat seat = North; seat <= West; ++seat) {
+        for (int suit = Clubs; suit <= Spades; ++suit)
+            deal[seat][static_cast<size_t>(suit)] = s.Hands[seat].HoldingOf(suit);
+    }
+    LeadReader reader(s);
+    const OpeningLeadChoice real = ChooseOpeningLead(s, LeadHints(s));
+    EXPECT_EQ(reader(deal), real.Card) << "the cards in play lead as they did";
+    EXPECT_EQ(real.Card, MakeCard(Hearts, Queen));
+
+    // West's queen of hearts goes to East for the two: partner's suit still leads.
+    ASSERT_TRUE(Holds(deal[East][Hearts], 2));
+    DealHoldings other = deal;
+    other[West][Hearts] = RankBit(7) | RankBit(2);
+    other[East][Hearts] = (deal[East][Hearts] & ~RankBit(2)) | RankBit(Queen);
+    EXPECT_EQ(SuitOf(reader(other)), Hearts);
+    EXPECT_EQ(reader(deal), real.Card) << "one layout leaves nothing behind for the next";
+    // With the suit chosen elsewhere, the rules' card from that suit.
+    LeadReader spadeChosen(s, Spades);
+    EXPECT_EQ(spadeChosen(deal), real.SuitCards[Spades]);
+}
+
+TEST(SimulatedLeadTest, TheLayoutsChooseAmongTheRulesCandidatesAndTheRulesBreakTies) {
+    OpeningLeadChoice rules;
+    rules.Card = MakeCard(Hearts, Queen);
+    rules.Values = {5, OpeningLeadChoice::NotHeld, 19, 4};
+    rules.SuitCards = {MakeCard(Clubs, 4), NoCard, MakeCard(Hearts, Queen), MakeCard(Spades, 2)};
+    LeadTricks tricks{};
+    tricks[Hearts][Queen] = 30;
+    tricks[Clubs][4] = 40;
+    tricks[Spades][2] = 20;
+    tricks[Clubs][9] = 90;  // not a candidate: the rules lead the four from clubs
+    EXPECT_EQ(ChooseSimulatedLead(rules, tricks, 10), MakeCard(Clubs, 4));
+
+    // Within the margin of the best the rules' value decides.
+    tricks[Clubs][4] = 31;
+    EXPECT_EQ(ChooseSimulatedLead(rules, tricks, 10), MakeCard(Hearts, Queen));
+    tricks[Spades][2] = 31;
+    rules.Values[Spades] = 19;
+    EXPECT_EQ(ChooseSimulatedLead(rules, tricks, 10), MakeCard(Spades, 2)) << "the higher suit";
+
+    EXPECT_EQ(ChooseSimulatedLead(rules, tricks, 0), rules.Card) << "nothing simulated";
+}
+
 TEST(LeadHintsTest, PartnersOpeningAndTheOpponentsSuits) {
     LeadSituation s = WestLeads("852.Q7.9743.9643", BidCode(4, Spades));
     EXPECT_EQ(LeadHints(s), "");

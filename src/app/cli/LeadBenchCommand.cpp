@@ -1,7 +1,8 @@
-// corvane-cli leadbench --deals N [--seed S] [--json]: the computer bids every seat of N seeded
-// deals, the opening leader leads by the lead rules, and each card the leader holds is scored
+// corvane-cli leadbench --deals N [--seed S] [--simulate SECONDS] [--json]: the computer bids
+// every seat of N seeded deals, the opening leader leads by the lead rules, and each card the leader holds is scored
 // double dummy; prints how often the rules' lead gives up nothing and how many tricks it gives
-// up on average, beside the same figures for a lead chosen at random among the leader's cards.
+// up on average, beside the same figures for a lead chosen at random among the leader's cards
+// and, with --simulate, for the lead the simulation chooses among the rules' candidates.
 #include "app/cli/BiddingOptions.h"
 #include "measure/LeadBench.h"
 
@@ -17,6 +18,7 @@ struct LeadBenchArguments {
     std::int32_t Seed = 1;
     bool Json = false;
     bool Verbose = false;
+    int SimBidTime = 0;
     BiddingOptions Bidding;
 };
 
@@ -26,6 +28,7 @@ void Run(const LeadBenchArguments& args) {
     LeadBenchOptions options;
     options.Deals = args.Deals;
     options.Seed = args.Seed;
+    options.SimBidTime = args.SimBidTime;
     options.Progress = [total = args.Deals](int done) {
         std::fprintf(stderr, "\rleadbench: %d of %d deals", done, total);
         if (done == total) std::fprintf(stderr, "\n");
@@ -39,10 +42,15 @@ void Run(const LeadBenchArguments& args) {
     if (args.Verbose) {
         for (const LeadBenchDeal& d : deals) {
             if (d.PassedOut) continue;
-            std::printf("seed %d  %d%c by %c  lead %c%c  gives up %d\n", d.Seed,
+            std::printf("seed %d  %d%c by %c  lead %c%c  gives up %d", d.Seed,
                         LevelOf(d.Contract), StrainLetters[StrainOf(d.Contract)],
                         SeatLetters[d.Declarer], StrainLetters[SuitOf(d.Lead)],
                         RankChars[RankOf(d.Lead)], d.LeadLoss);
+            if (IsCard(d.SimulatedLead)) {
+                std::printf("  simulated %c%c  gives up %d", StrainLetters[SuitOf(d.SimulatedLead)],
+                            RankChars[RankOf(d.SimulatedLead)], d.SimulatedLoss);
+            }
+            std::printf("\n");
         }
     }
     const LeadBenchSummary s = SummariseLeadBench(deals);
@@ -52,6 +60,10 @@ void Run(const LeadBenchArguments& args) {
                 100.0 * s.RuleNoLossShare, s.RuleMeanLoss);
     std::printf("lead chosen at random: %.1f%% give up no trick, %.3f tricks given up on average\n",
                 100.0 * s.RandomNoLossShare, s.RandomMeanLoss);
+    if (s.Simulated > 0) {
+        std::printf("lead by simulation:  %.1f%% give up no trick, %.3f tricks given up on average\n",
+                    100.0 * s.SimulatedNoLossShare, s.SimulatedMeanLoss);
+    }
     if (args.Json) {
         std::printf(
             "{\"deals\": %d, \"passed_out\": %d, \"rule_no_loss\": %.4f, \"rule_mean_loss\": %.4f, "
@@ -70,6 +82,9 @@ const CommandRegistration registration([](CLI::App& program) {
         ->check(CLI::Range(1, 2000000000));
     command->add_flag("--json", args->Json, "End with one line of JSON");
     command->add_flag("--verbose", args->Verbose, "One line per deal led");
+    command->add_option("--simulate", args->SimBidTime,
+                        "Also lead by simulation, given a simulated call's seconds (8 as the window sets it)")
+        ->check(CLI::Range(1, 30));
     args->Bidding.AddTo(*command);
     command->callback([args] { Run(*args); });
 });
