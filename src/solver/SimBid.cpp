@@ -1,13 +1,28 @@
 #include "solver/SimBid.h"
 
-#include "solver/DealSampler.h"
-
 #include <algorithm>
 #include <atomic>
 #include <new>
 #include <vector>
 
 namespace corvane::sds {
+
+SampleSet SampleUnseenHands(const Block& b, int seat, const std::array<Ranks, 4>& own,
+                            const SimBidSettings& settings) {
+    SampleRequest request;
+    for (int s = 0; s < 4; ++s) {
+        request.Holds[s] = 13;
+        request.Hidden[s] = s != seat;
+        request.Shown[s] = ShownRangesOf(b, s);
+    }
+    request.Known[seat] = own;
+    const long long tenths = std::max(b[block::TimeAllowance], 0);
+    const int wanted = static_cast<int>(std::clamp<long long>(
+        tenths * settings.DealsPerSecond / 10, settings.MinimumDeals, settings.MaximumDeals));
+    SampleRandom random(static_cast<std::uint32_t>(b[block::Seed]) * 4ULL +
+                        static_cast<std::uint64_t>(seat));
+    return SampleDeals(request, wanted, random);
+}
 
 int SimulateBid(const Block& b, const SimBidSettings& settings, SolverPool& pool,
                 SimBidResult& result) {
@@ -20,19 +35,7 @@ int SimulateBid(const Block& b, const SimBidSettings& settings, SolverPool& pool
         !BlockSeatCards(b, own)) {
         return SDS_BAD_BLOCK;
     }
-    SampleRequest request;
-    for (int seat = 0; seat < 4; ++seat) {
-        request.Holds[seat] = 13;
-        request.Hidden[seat] = seat != caller;
-        request.Shown[seat] = ShownRangesOf(b, seat);
-    }
-    request.Known[caller] = own;
-
-    const long long tenths = std::max(b[block::TimeAllowance], 0);
-    const int wanted = static_cast<int>(std::clamp<long long>(tenths * settings.DealsPerSecond / 10,
-                                                              settings.MinimumDeals, settings.MaximumDeals));
-    SampleRandom random(static_cast<std::uint32_t>(b[block::Seed]) * 4ULL + static_cast<std::uint64_t>(caller));
-    const SampleSet samples = SampleDeals(request, wanted, random);
+    const SampleSet samples = SampleUnseenHands(b, caller, own, settings);
     if (samples.Deals.empty()) return SDS_NO_LAYOUT;
 
     const int count = static_cast<int>(samples.Deals.size());

@@ -2,6 +2,7 @@
 // consistent with what each player has shown, each solved double dummy for the block's contract.
 #pragma once
 
+#include "solver/DealSampler.h"
 #include "solver/PlayBlock.h"
 #include "solver/SolverPool.h"
 
@@ -18,6 +19,11 @@ struct SimBidSettings {
 
 inline constexpr int SimBidResultSize = 15;
 using SimBidResult = std::array<std::int32_t, SimBidResultSize>;  // deals, then counts by tricks
+
+// Layouts of the three hands `seat` cannot see (its own cards are `own`), consistent with what
+// every player has shown, as many as the block's time allowance buys at the settings' rate.
+SampleSet SampleUnseenHands(const Block& block, int seat, const std::array<Ranks, 4>& own,
+                            const SimBidSettings& settings);
 
 // The number of deals simulated (0 or more), or a negative SDS_ error code.
 int SimulateBid(const Block& block, const SimBidSettings& settings, SolverPool& pool,

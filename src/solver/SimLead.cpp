@@ -21,19 +21,7 @@ int SimulateLead(const Block& b, const SimBidSettings& settings, SolverPool& poo
         leader != NextSeat(declarer) || !BlockSeatCards(b, own)) {
         return SDS_BAD_BLOCK;
     }
-    SampleRequest request;
-    for (int seat = 0; seat < 4; ++seat) {
-        request.Holds[seat] = 13;
-        request.Hidden[seat] = seat != leader;
-        request.Shown[seat] = ShownRangesOf(b, seat);
-    }
-    request.Known[leader] = own;
-
-    const long long tenths = std::max(b[block::TimeAllowance], 0);
-    const int wanted = static_cast<int>(std::clamp<long long>(tenths * settings.DealsPerSecond / 10,
-                                                              settings.MinimumDeals, settings.MaximumDeals));
-    SampleRandom random(static_cast<std::uint32_t>(b[block::Seed]) * 4ULL + static_cast<std::uint64_t>(leader));
-    const SampleSet samples = SampleDeals(request, wanted, random);
+    const SampleSet samples = SampleUnseenHands(b, leader, own, settings);
     if (samples.Deals.empty()) return SDS_NO_LAYOUT;
 
     const int count = static_cast<int>(samples.Deals.size());
