@@ -20,7 +20,7 @@ struct RecordedTable {
     Vulnerability Vul = VulNone;
     std::vector<CallCode> Calls;  // from the dealer on, complete
     AuctionContract Contract;
-    std::string NorthSouth;  // the pair names the file gives, "GIB" or "Smith - Jones"
+    std::string NorthSouth;  // the pair names the file gives, "Robot" or "Smith - Jones"
     std::string EastWest;
 };
 

@@ -28,10 +28,10 @@ const std::vector<std::string> TwoTables{
     "",
     "[Event \"Club\"]",
     "[Board \"7\"]",
-    "[West \"Ben\"]",
-    "[North \"GIB\"]",
-    "[East \"Ben\"]",
-    "[South \"GIB\"]",
+    "[West \"Robot One\"]",
+    "[North \"Robot Two\"]",
+    "[East \"Robot One\"]",
+    "[South \"Robot Two\"]",
     "[Dealer \"E\"]",
     "[Vulnerable \"EW\"]",
     "[Deal \"E:AKQ2.KQJ3.A2.K32 J43.A54.KQ3.QJ54 T98.T98.JT98.T98 765.762.7654.A76\"]",
@@ -68,8 +68,8 @@ TEST(RecordedDeals, TurnedAndRepeatedDealsAreOneWithTheirTablesTurnedToMatch) {
     const RecordedTable& second = deal.Tables[1];
     EXPECT_EQ(second.Dealer, North);
     EXPECT_EQ(second.Vul, VulNS);
-    EXPECT_EQ(second.NorthSouth, "Ben");
-    EXPECT_EQ(second.EastWest, "GIB");
+    EXPECT_EQ(second.NorthSouth, "Robot One");
+    EXPECT_EQ(second.EastWest, "Robot Two");
     EXPECT_EQ(second.Calls.size(), 6U);  // "AP" closes the auction with three passes
     EXPECT_EQ(second.Contract.bid, BidCode(3, NoTrump));
     EXPECT_EQ(second.Contract.declarer, North);
