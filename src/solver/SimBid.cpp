@@ -24,6 +24,32 @@ SampleSet SampleUnseenHands(const Block& b, int seat, const std::array<Ranks, 4>
     return SampleDeals(request, wanted, random);
 }
 
+int SolveEveryLayout(SolverPool& pool, const SampleSet& samples, int trump, int leader,
+                     int solutions, const std::function<void(int, const SolveResult&)>& take) {
+    const int count = static_cast<int>(samples.Deals.size());
+    std::atomic<int> failure{SDS_OK};
+    const auto job = [&](int i, DoubleDummySolver& solver) {
+        Position p;
+        p.Trump = trump;
+        p.Leader = leader;
+        p.Hand = samples.Deals[static_cast<std::size_t>(i)];
+        const SolveResult solved = solver.Solve(p, -1, solutions);
+        if (solved.Code != SDS_OK) {
+            failure = solved.Code;
+            return false;
+        }
+        take(i, solved);
+        return true;
+    };
+    int done = 0;
+    try {
+        done = pool.Run(count, count, std::chrono::steady_clock::time_point::max(), job);
+    } catch (const std::bad_alloc&) {
+        return SDS_OUT_OF_MEMORY;
+    }
+    return failure != SDS_OK ? failure.load() : done;
+}
+
 int SimulateBid(const Block& b, const SimBidSettings& settings, SolverPool& pool,
                 SimBidResult& result) {
     result.fill(0);
@@ -38,31 +64,12 @@ int SimulateBid(const Block& b, const SimBidSettings& settings, SolverPool& pool
     const SampleSet samples = SampleUnseenHands(b, caller, own, settings);
     if (samples.Deals.empty()) return SDS_NO_LAYOUT;
 
-    const int count = static_cast<int>(samples.Deals.size());
     std::vector<int> tricks(samples.Deals.size(), 0);
-    std::atomic<int> failure{SDS_OK};
-    const auto job = [&](int i, DoubleDummySolver& solver) {
-        Position p;
-        p.Trump = trump;
-        p.Leader = NextSeat(declarer);
-        p.Hand = samples.Deals[static_cast<std::size_t>(i)];
-        const SolveResult solved = solver.Solve(p, -1, 1);
-        if (solved.Code != SDS_OK) {
-            failure = solved.Code;
-            return false;
-        }
+    const auto record = [&](int i, const SolveResult& solved) {
         tricks[static_cast<std::size_t>(i)] = 13 - solved.Cards[0].Score;
-        return true;
     };
-    // The time allowance set the deal count; every deal is solved, so the counts depend on the
-    // seed alone.
-    int done = 0;
-    try {
-        done = pool.Run(count, count, std::chrono::steady_clock::time_point::max(), job);
-    } catch (const std::bad_alloc&) {
-        return SDS_OUT_OF_MEMORY;
-    }
-    if (failure != SDS_OK) return failure;
+    const int done = SolveEveryLayout(pool, samples, trump, NextSeat(declarer), 1, record);
+    if (done < 0) return done;
     result[0] = done;
     for (int i = 0; i < done; ++i) ++result[static_cast<std::size_t>(1 + tricks[static_cast<std::size_t>(i)])];
     return done;

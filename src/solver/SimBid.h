@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace corvane::sds {
 
@@ -24,6 +25,13 @@ using SimBidResult = std::array<std::int32_t, SimBidResultSize>;  // deals, then
 // every player has shown, as many as the block's time allowance buys at the settings' rate.
 SampleSet SampleUnseenHands(const Block& block, int seat, const std::array<Ranks, 4>& own,
                             const SimBidSettings& settings);
+
+// Solves every layout for the opening lead of `leader` with `solutions` as SolveBoard takes it,
+// handing each result to `take` (called from the pool's threads, each with its own layout).
+// The number of layouts solved, or a negative SDS_ error code. Every layout is solved, so the
+// results depend on the seed alone.
+int SolveEveryLayout(SolverPool& pool, const SampleSet& samples, int trump, int leader,
+                     int solutions, const std::function<void(int, const SolveResult&)>& take);
 
 // The number of deals simulated (0 or more), or a negative SDS_ error code.
 int SimulateBid(const Block& block, const SimBidSettings& settings, SolverPool& pool,

@@ -1,10 +1,5 @@
 #include "solver/SimLead.h"
 
-#include "solver/DealSampler.h"
-
-#include <algorithm>
-#include <atomic>
-#include <new>
 #include <vector>
 
 namespace corvane::sds {
@@ -24,21 +19,10 @@ int SimulateLead(const Block& b, const SimBidSettings& settings, SolverPool& poo
     const SampleSet samples = SampleUnseenHands(b, leader, own, settings);
     if (samples.Deals.empty()) return SDS_NO_LAYOUT;
 
-    const int count = static_cast<int>(samples.Deals.size());
     // The defence beats the contract with this many tricks.
     const int toDefeat = 14 - (level + 6);
     std::vector<SimLeadResult> perLayout(samples.Deals.size());
-    std::atomic<int> failure{SDS_OK};
-    const auto job = [&](int i, DoubleDummySolver& solver) {
-        Position p;
-        p.Trump = trump;
-        p.Leader = leader;
-        p.Hand = samples.Deals[static_cast<std::size_t>(i)];
-        const SolveResult solved = solver.Solve(p, -1, 3);
-        if (solved.Code != SDS_OK) {
-            failure = solved.Code;
-            return false;
-        }
+    const auto record = [&](int i, const SolveResult& solved) {
         SimLeadResult& mine = perLayout[static_cast<std::size_t>(i)];
         for (int k = 0; k < solved.Count; ++k) {
             const CardScore& card = solved.Cards[static_cast<std::size_t>(k)];
@@ -50,16 +34,9 @@ int SimulateLead(const Block& b, const SimBidSettings& settings, SolverPool& poo
                     card.Score >= toDefeat ? 1 : 0;
             }
         }
-        return true;
     };
-    // Every layout is solved, so the result depends on the seed alone.
-    int done = 0;
-    try {
-        done = pool.Run(count, count, std::chrono::steady_clock::time_point::max(), job);
-    } catch (const std::bad_alloc&) {
-        return SDS_OUT_OF_MEMORY;
-    }
-    if (failure != SDS_OK) return failure;
+    const int done = SolveEveryLayout(pool, samples, trump, leader, 3, record);
+    if (done < 0) return done;
     result.Layouts = done;
     for (int i = 0; i < done; ++i) {
         const SimLeadResult& one = perLayout[static_cast<std::size_t>(i)];
