@@ -89,6 +89,16 @@ protected:
         Build(seeds);
         table->StartNewHand();
     }
+    // The deal (PBN text from North) as board 1 with the given dealer, its hand started.
+    void StartDeal(const char* pbn, TSeat dealer) {
+        Build({});
+        BoardRecord board;
+        ASSERT_TRUE(DealFromPbn(pbn, board.Holdings));
+        board.Dealer = dealer;
+        board.BoardText = "1";
+        files.NewHands().AddBoard(1, board);
+        table->StartNewHand();
+    }
 
     const TableState& S() const { return table->State(); }
     const THands& H(TSeat seat) const { return table->Hands()[seat]; }

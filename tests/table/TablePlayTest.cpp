@@ -260,13 +260,7 @@ TEST_F(TableTest, SingletonInTheSuitLedIsPlayedAutomatically) {
     for (bool autoPlay : {true, false}) {
         options.HandsPlayed = options.HandsSeen = SeatBit(South) | SeatBit(West);
         options.AutoPlaySingleton = autoPlay;
-        Build({});
-        BoardRecord board;
-        ASSERT_TRUE(DealFromPbn(pbn, board.Holdings));
-        board.Dealer = East;
-        board.BoardText = "1";
-        files.NewHands().AddBoard(1, board);
-        table->StartNewHand();
+        StartDeal(pbn, East);
         Type("1H");
         Type("P");  // West
         ASSERT_EQ(S().Phase, PhaseBiddingOver);
@@ -288,13 +282,7 @@ TEST_F(TableTest, ACardForcedAfterTheComputersPlayIsPlayedForThePerson) {
     const char* pbn = "N:AKQJT.AKQJT9.3.2 98765432.8765.4. .432.AKQJT98765. ..2.AKQJT9876543";
     for (bool autoPlay : {true, false}) {
         options.AutoPlaySingleton = autoPlay;
-        Build({});
-        BoardRecord board;
-        ASSERT_TRUE(DealFromPbn(pbn, board.Holdings));
-        board.Dealer = East;
-        board.BoardText = "1";
-        files.NewHands().AddBoard(1, board);
-        table->StartNewHand();
+        StartDeal(pbn, East);
         Type("1D");
         ASSERT_EQ(S().Phase, PhaseBiddingOver);
         table->StartButtonClick();
