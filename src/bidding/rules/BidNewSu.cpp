@@ -260,6 +260,14 @@ bool NewSuitCases(NewSuit& n) {
         c.OwnLastMeaning != meaning::TwoLevelNewSuit) {
         if (!(n.s == n.LastStrain() && n.l == 2)) SetPointsForLevel(c, n.l + 1);
         SetMeaning(c, meaning::Natural);
+        // Once opener has named a second suit without extras, responder's simple rebid of his
+        // own suit at the two level is the weak sign-off: six cards, and no more than a minimum
+        // response.
+        if (n.s == n.own && n.l == 2 && n.j == 0 && IsSuit(n.ps2) &&
+            c.PartnerMin < StrongRebidMinimum) {
+            ShowLength(c, n.s, 6);
+            CapMaxPts(c, MinimumResponseTop);
+        }
         return true;
     }
     if (c.RHOPassed && n.PartnerPassed() && c.ShownBy(LHO(c.Bidder)).MaxPts < 16 && n.j == 0 &&
@@ -279,14 +287,21 @@ bool NewSuitCases(NewSuit& n) {
     }
     if (n.s == n.ps) {
         SetMeaning(c, meaning::Raise);
-        ShowLength(c, n.s, std::min(c.FitCardsNeeded, 4));
-        c.Score = 5;
+        // Back to opener's first suit at the two level after his second: a preference, which a
+        // doubleton is enough for since opener holds five there.
+        const bool preference = responder && IsSuit(n.ps2) && n.l == 2 && n.j == 0 &&
+                                c.PartnerMin < StrongRebidMinimum;
+        ShowLength(c, n.s, preference ? PreferenceLength : std::min(c.FitCardsNeeded, 4));
+        // With a doubleton there and four of his second suit, passing plays in the better fit.
+        c.Score = preference && n.Len(n.s) < 3 && n.Len(n.ps2) >= 4 ? -1 : 5;
         n.info.MaxLosers = 18 - n.l - PartnerLosers(c) - (n.l > c.GameLevel ? 0.8 : 0.0);
         if (n.l >= c.GameLevel) n.info.MinLosers = n.info.MaxLosers - 2;
         if (n.card.IsPrecision() && n.j == 0 && c.CallCount() < 6 &&
             !c.OurMeanings.Contains(meaning::SignOff)) {
             SetMeaning(c, meaning::SignOff);
             if (!HighestBidIsOurs(c) && c.Vulnerable && n.l > 2) SetPointsForLevel(c, n.l);
+        } else if (preference) {
+            SetPoints(c, MinimumResponsePoints, MinimumResponseTop);
         } else {
             SetPointsForLevel(c, n.l);
         }

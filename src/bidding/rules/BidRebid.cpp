@@ -45,8 +45,6 @@ bool OpponentsSuitsStopped(BidderContext& c) {
 
 namespace {
 
-// An opener's rebid from this strength on has shown extras.
-constexpr int StrongRebidMinimum = 16;
 // The most responder holds for the two-level sign-off in his own suit.
 constexpr int WeakOwnSuitRebidTop = 9;
 // It outscores leaving partner's notrump in, which scores 105 when the hand fits the pass.

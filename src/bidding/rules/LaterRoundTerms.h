@@ -11,6 +11,14 @@
 
 namespace corvane::terms {
 
+// An opener's rebid from this strength on has shown extras.
+inline constexpr int StrongRebidMinimum = 16;
+// The range of a minimum response.
+inline constexpr int MinimumResponsePoints = 6;
+inline constexpr int MinimumResponseTop = 10;
+// Cards in opener's first suit that a preference back to it needs.
+inline constexpr int PreferenceLength = 2;
+
 // The candidate shows at least n cards in the suit.
 inline void ShowLength(BidderContext& c, int suit, int n) {
     if (IsSuit(suit))

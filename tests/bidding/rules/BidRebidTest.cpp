@@ -357,5 +357,36 @@ TEST(NewSuit, PreferenceToPartnersFirstSuit) {
     }
 }
 
+// After 1H-1S-2C the responder's two-level calls are limited: his own suit again shows six
+// cards, and a preference to hearts needs only a doubleton since opener holds five there.
+TEST(NewSuit, ResponderAfterOpenersSecondSuit) {
+    {
+        BidderFixture f;
+        f.Deal(South, "S:JT943 H:K9 D:9732 C:K9");
+        f.Calls({"1H", "P", "1S", "P", "2C", "P"});
+        f.RuleScore("2S");
+        EXPECT_EQ(f.c.NewBidInfo.MinLen[Spades], 6);
+        EXPECT_LE(f.c.NewBidInfo.MaxPts, 10);
+        EXPECT_EQ(f.RuleScore("2H"), 5);
+        EXPECT_EQ(f.c.NewBidInfo.MinLen[Hearts], 2);
+        EXPECT_EQ(f.ChooseText(), "2H");
+    }
+    {
+        // Four spades are no rebid, and with four clubs to a doubleton heart the pass is best.
+        BidderFixture f;
+        f.Deal(South, "S:A543 H:82 D:K53 C:JT64");
+        f.Calls({"1H", "P", "1S", "P", "2C", "P"});
+        EXPECT_EQ(f.ChooseText(), "P");
+    }
+    {
+        // After opener's reverse the rebid of a five-card suit stays open.
+        BidderFixture f;
+        f.Deal(South, "S:AQ985 H:T8 D:85 C:8763");
+        f.Calls({"1D", "P", "1S", "P", "2H", "P"});
+        f.RuleScore("2S");
+        EXPECT_LT(f.c.NewBidInfo.MinLen[Spades], 6);
+    }
+}
+
 }  // namespace
 }  // namespace corvane::test
