@@ -111,8 +111,10 @@ void ScoreNotrumpRebid(Rebid& r) {
         } else {
             SetLength(c, x, std::max(2, info.MinLen[At(x)]), 4);
         }
+        // The jump to 2NT describes a balanced 18-19 and promises no stopper in the unbid suits;
+        // the jump to 3NT does.
         const bool unstopped = c.PartnerInfo.Stopper[At(x)] < 1;
-        if (unstopped && (OpponentHasShownSuit(c, x) || (r.J > 0 && r.L > 1))) {
+        if (unstopped && (OpponentHasShownSuit(c, x) || (r.J > 0 && r.L > 2))) {
             info.Stopper[At(x)] = std::max(info.Stopper[At(x)], 1);
         }
     }

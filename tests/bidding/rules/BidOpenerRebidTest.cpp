@@ -149,6 +149,18 @@ TEST_P(BothCards, NotrumpRebidsByRange) {
     EXPECT_EQ(f.c.NewBidInfo.MaxLen[Hearts], 3);
 }
 
+// The jump to 2NT shows a balanced 18-19 whatever the unbid suits hold; it never gives way to a
+// raise on three trumps.
+TEST_P(BothCards, JumpToTwoNotrumpNeedsNoStopperInTheUnbidSuits) {
+    RebidFixture f(GetParam());
+    f.Auction("S:AK4 H:JT7 D:KQ7 C:AQ97", {"1C", "P", "1S", "P"});  // 19 HCP, hearts open
+    EXPECT_EQ(f.ChooseText(), "2N");
+    f.RuleScore("2N");
+    EXPECT_LT(f.c.NewBidInfo.Stopper[Hearts], 1);
+    f.RuleScore("3N");
+    EXPECT_GE(f.c.NewBidInfo.Stopper[Hearts], 1);
+}
+
 TEST_P(BothCards, WeakNotrumpRebidWithAMinorShowsTheRangeAbove) {
     RebidFixture f(GetParam());
     f.c.Cards->Card(1).Set("ONAL", "12");
@@ -216,12 +228,12 @@ TEST_P(BothCards, NewSuitsLowerAndHigher) {
 
 TEST_P(BothCards, NoNewSuitOnFewerCardsThanItShows) {
     RebidFixture f(GetParam());
-    // 18 points, 5332: no natural rebid fits, and the jump shift into Q32 is not made; the
-    // three-card raise of responder's spades is the last resort.
+    // 18 points, 5332: the jump shift into Q32 is not made, and the balanced 2NT comes before
+    // the three-card raise of responder's spades.
     f.Auction("S:AK2 H:AKJ32 D:Q32 C:32", {"1H", "P", "1S", "P"});
     EXPECT_LE(f.ScoreOf("3D"), score::RuledOut);
     EXPECT_EQ(f.ScoreOf("3S"), 1);
-    EXPECT_EQ(f.ChooseText(), "3S");
+    EXPECT_EQ(f.ChooseText(), "2N");
     // A singleton is never rebid as a new suit, whatever the 1NT response means.
     f.Auction("S:AQJ654 H:J32 D:Q32 C:K", {"1S", "P", "1N", "P"});
     EXPECT_LE(f.ScoreOf("2C"), score::RuledOut);
