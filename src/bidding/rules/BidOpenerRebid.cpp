@@ -29,6 +29,8 @@ constexpr int TwoLevelThreeNotrumpLow = 15;
 constexpr int TwoLevelThreeNotrumpHigh = 19;
 // A jump rebid of the opening suit after a two-level response shows a good suit and extras.
 constexpr int TwoLevelJumpRebidMinimum = 16;
+// High-card points together that make game worth bidding when partner holds his best.
+constexpr int GameWithBestResponse = 25;
 // A splinter rebid that fits the hand outscores the jump raise it replaces.
 constexpr int SplinterRebidScore = 100;
 
@@ -164,7 +166,13 @@ void ScoreNotrumpRebid(Rebid& r) {
             return;
         }
         const int tnLow = c.Cards->CardRange("TN").first;  // the 2NT opening's low end
-        if (IOpened(c)) {
+        if (IOpened(c) && c.PartnerLastCall == BidCode(1, NoTrump) && c.RHOPassed &&
+            !ForcingNTAnswered(c)) {
+            // The raise of partner's limited 1NT response invites: game opposite his best, not
+            // his worst.
+            info.PointsAreHCP = 1;
+            SetPoints(c, GameWithBestResponse - c.PartnerMax, c.GameNeed - 1);
+        } else if (IOpened(c)) {
             if (weak) {
                 SetPoints(c, high + 4, tnLow - 1);
             } else if (IsMinor(StrainOf(c.OwnLastCall))) {

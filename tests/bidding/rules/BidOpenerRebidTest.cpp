@@ -161,6 +161,22 @@ TEST_P(BothCards, JumpToTwoNotrumpNeedsNoStopperInTheUnbidSuits) {
     EXPECT_GE(f.c.NewBidInfo.Stopper[Hearts], 1);
 }
 
+// Over partner's limited 1NT response 2NT invites: enough for game opposite his best, not his
+// worst. Over a forcing 1NT it keeps the range of the jump.
+TEST(OpenerRebid, TwoNotrumpOverTheOneNotrumpResponseInvites) {
+    RebidFixture f;
+    f.Auction("S:AK974 H:Q62 D:QJ5 C:K4", {"1S", "P", "1N", "P"});  // 16 HCP, 5332
+    f.RuleScore("2N");
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, 25 - f.c.PartnerMax);
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, f.c.GameNeed - 1);
+    EXPECT_EQ(f.c.NewBidInfo.PointsAreHCP, 1);
+    EXPECT_EQ(f.ChooseText(), "2N");
+    RebidFixture forcing(TwoOverOne);
+    forcing.Auction("S:AK974 H:Q62 D:QJ5 C:K4", {"1S", "P", "1N", "P"});
+    forcing.RuleScore("2N");
+    EXPECT_EQ(forcing.c.NewBidInfo.MinPts, 18);
+}
+
 TEST_P(BothCards, WeakNotrumpRebidWithAMinorShowsTheRangeAbove) {
     RebidFixture f(GetParam());
     f.c.Cards->Card(1).Set("ONAL", "12");
