@@ -35,6 +35,8 @@ constexpr int JacobyMediumLow = 15;
 constexpr int JacobyMediumHigh = 17;
 constexpr int JacobyStrongLow = 18;
 constexpr int JacobyStrongScore = 75;
+// Responder's suit bid again over opener's strong rebid holds at least this many cards.
+constexpr int ForcingRebidLength = 5;
 // After New Minor Forcing, opener's minimum rebid shows at most this.
 constexpr int NewMinorMinimumTop = 13;
 
@@ -376,10 +378,10 @@ void ScoreAfterSuitRebid(BidderContext& c) {
                              (c.PartnerLastMeaning == meaning::RebidOwnSuit && c.PartnerMin >= 16);
     if (strongRebid && !IOpened(c) && IsSuit(s) && s == OwnSuit(c) && J == 0 &&
         L < GameLevelOfStrain(s)) {
-        // Over partner's strong rebid my suit once more is no sign-off: six cards and enough
-        // for game opposite partner's minimum.
+        // Over partner's strong rebid my suit once more is no sign-off: a card more than my
+        // first bid showed, five at least, and enough for game opposite partner's minimum.
         c.MeaningCode = meaning::NaturalForcingSuit;
-        RaiseMin(c, s, 6);
+        RaiseMin(c, s, std::max(ForcingRebidLength, MyShownLength(c, s) + 1));
         info.MinPts = std::max(info.MinPts, c.GameNeed - c.PartnerMin - 1);
         info.MaxPts = std::max(info.MaxPts, info.MinPts);
         c.Score = 60;

@@ -394,6 +394,17 @@ TEST(RebidAnswers, NewMinorForcingAndItsAnswer) {
 
 // The raise of partner's rebid suit is scored by the raise rule (an invitation below game); the
 // pass beside it denies invitational values, so the invitation is bid.
+// Over opener's jump rebid, responder's own suit again shows a card more than before: five
+// spades after 1S showed four.
+TEST(RebidAnswers, OwnSuitAgainOverTheJumpRebidShowsOneMore) {
+    RebidFixture f;
+    f.Deal(South, "S:KJ854 H:Q D:Q872 C:K54", North);
+    f.Calls({"1H", "P", "1S", "P", "3H", "P"});
+    f.RuleScore("3S");
+    EXPECT_EQ(f.c.MeaningCode, meaning::NaturalForcingSuit);
+    EXPECT_EQ(f.c.NewBidInfo.MinLen[Spades], 5);
+}
+
 TEST(RebidAnswers, AfterPartnersSuitRebid) {
     RebidFixture f;
     f.Deal(South, "S:AQ54 H:K32 D:Q32 C:432", North);
