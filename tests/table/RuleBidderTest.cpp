@@ -82,12 +82,12 @@ std::string Strain(const std::vector<std::string>& calls) {
 }
 
 TEST(RuleBidder, OpenerNeverShowsASuitItDoesNotHold) {
-    // 18 points, five hearts and three spades: after 1H-1S the spades are raised, not a jump
-    // shift into Q32.
+    // 18 points, five hearts and three spades: after 1H-1S the balanced 2NT, not a jump shift
+    // into Q32, and the spades are found.
     const auto calls =
         BidDeal("N:AK2.AKJ32.Q32.32 9.T65.AT76.KT987 QJ654.Q4.K54.654 T873.987.J98.AQJ", North);
     ASSERT_GE(calls.size(), 5U);
-    EXPECT_EQ(calls[4], "3S");
+    EXPECT_EQ(calls[4], "2N");
     EXPECT_EQ(Strain(calls), "S");
     // Two over one: 1S-2C and the five-card spades rebid, not 2H on K54, so no 4H on a 3-3 fit.
     const auto twoOverOne =
