@@ -525,9 +525,10 @@ std::string AcceptCall(BidderContext& c, CallCode call) {
     TBidInfo& shown = c.OwnShown();
     const TBidInfo shownBefore = shown;
     if (c.MeaningCode == meaning::WeakJumpOvercall && info.MinPts > 11) c.MeaningCode = meaning::Overcall;
-    // A strong jump shift forces to game as a two-over-one does.
-    const bool forcesGame =
-        TwoOverOneGameForce(c, call) || c.MeaningCode == meaning::StrongJumpShift;
+    // A strong jump shift forces to game as a two-over-one does, and so does any call whose
+    // rule marks it game forcing: the force binds partner as well as the bidder.
+    const bool forcesGame = TwoOverOneGameForce(c, call) ||
+                            c.MeaningCode == meaning::StrongJumpShift || info.NoPass != 0;
 
     std::string explanation;
     if (!info.Explanation.empty()) {

@@ -433,7 +433,9 @@ void ScoreJumpResponse(Response& r) {
         r.info.MinLosers = 8.5;
         c.ExplanationNumber = 30;
     } else {
+        // The forcing jump sets up a game force: opener may not stop below game.
         r.info.MinPts = r.G;
+        r.info.NoPass = 1;
         if (TransfersOn(c) && IsMajor(r.strain) && r.jump == 1) {
             // Game hands transfer; the forcing jump is kept for a six-card major with slam
             // interest, where asking for aces would not settle it.

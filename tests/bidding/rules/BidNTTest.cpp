@@ -404,6 +404,18 @@ TEST(NotrumpResponse, SlamHandsWithASixCardSuit) {
     }
 }
 
+// The forcing jump to three of a major binds the opener: he never passes it below game.
+TEST(NotrumpResponse, ForcingJumpIsNeverPassed) {
+    BidderFixture f;
+    f.Deal(North, "S:AQ87 H:QJ6 D:J8 C:AJ74", North);
+    f.Calls({"1N", "P"});
+    f.RuleScore("3H");
+    EXPECT_EQ(f.c.NewBidInfo.NoPass, 1);
+    f.Calls({"3H", "P"});
+    EXPECT_EQ(f.c.OwnShown().NoPass, 1);
+    EXPECT_NE(f.ChooseText(), "P");
+}
+
 TEST(NotrumpResponse, StaymanOverTwoNTNeedsWhatTheRaiseNeeds) {
     for (const char* card : Cards) {
         SCOPED_TRACE(card);
