@@ -18,6 +18,9 @@ std::string Words(int n) {
                                                              : std::to_string(n);
 }
 
+// The better cards the headline names before it counts the rest.
+constexpr int HeadlineCards = 3;
+
 bool Declaring(const HandReview& review, int seat) {
     return !AreOpponents(seat, review.Board.Declarer);
 }
@@ -53,13 +56,18 @@ std::string ReviewCardText(const sds::PlayedCard& card) {
            std::string(1, RankChars[static_cast<std::size_t>(card.Rank)]);
 }
 
-std::string BetterCardsText(const sds::CardVerdict& verdict) {
+std::string BetterCardsText(const sds::CardVerdict& verdict, int most) {
     std::vector<std::string> cards;
     for (int suit = 3; suit >= 0; --suit) {
         for (int rank = Ace; rank >= 2; --rank) {
             if ((verdict.Better[static_cast<std::size_t>(suit)] >> rank) & 1U)
                 cards.push_back(ReviewCardText(sds::PlayedCard{verdict.Card.Seat, suit, rank}));
         }
+    }
+    const int others = static_cast<int>(cards.size()) - most;
+    if (others > 1) {
+        cards.resize(static_cast<std::size_t>(most - 1));
+        cards.push_back(Words(others + 1) + " other cards");
     }
     std::string text;
     for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -98,7 +106,7 @@ std::string ReviewHeadline(const HandReview& review) {
             ours += ourCost == 0 ? " lost " + Words(v.Cost()) + (v.Cost() == 1 ? " trick" : " tricks")
                                  : (" and " + Words(v.Cost()));
             ours += " at trick " + std::to_string(v.Trick) + " (" + ReviewCardText(v.Card) + "; " +
-                    BetterCardsText(v) + " kept it)";
+                    BetterCardsText(v, HeadlineCards) + " kept it)";
             ourCost += v.Cost();
         } else {
             if (theirTricks.empty() || theirTricks.back() != v.Trick) theirTricks.push_back(v.Trick);

@@ -14,8 +14,9 @@ std::string ReviewHeadline(const HandReview& review);
 
 // "~SQ".
 std::string ReviewCardText(const sds::PlayedCard& card);
-// The cards that kept the tricks, highest suit and rank first: "~SA or ~SK".
-std::string BetterCardsText(const sds::CardVerdict& verdict);
+// The cards that kept the tricks, highest suit and rank first: "~SA or ~SK". Past `most` cards
+// the rest are counted: "~SA, ~SK or three other cards".
+std::string BetterCardsText(const sds::CardVerdict& verdict, int most = 13);
 
 // One line per card: trick, seat, card, tricks before and after for the side to play, the cost
 // and the better cards where it cost something.

@@ -126,6 +126,12 @@ TEST(HandReviewTest, TheHeadlineNamesTheTricksLostAndGivenBack) {
     // The person defending hears of declarer's gifts; nobody's seat, of declarer's.
     EXPECT_EQ(ReviewHeadline(Judged({lost}, SeatBit(West))), "Your side lost no trick; declarer gave one away at trick 4.");
     EXPECT_EQ(ReviewHeadline(Judged({back, back}, 0)), "Declarer lost no trick; the defence gave two away at trick 9.");
+    // A discard that many cards would have bettered names two and counts the rest.
+    const sds::CardVerdict discard =
+        Verdict(7, South, Diamonds, 8, 1, {0, 0, RankBit(Jack) | RankBit(Ten) | RankBit(6), RankBit(9) | RankBit(2)});
+    EXPECT_EQ(ReviewHeadline(Judged({discard})),
+              "You lost one trick at trick 7 (~D8; ~S9, ~S2 or three other cards kept it).");
+    EXPECT_EQ(BetterCardsText(discard), "~S9, ~S2, ~HJ, ~HT or ~H6");
     EXPECT_EQ(ReviewHeadline(Judged({Verdict(1, South, Clubs, 2, 0)})),
               "Every card kept the double-dummy result: nine tricks for declarer.");
 }
