@@ -96,17 +96,15 @@ std::string ReviewHeadline(const HandReview& review) {
                                                                       : "Declarer";
     const std::string others = ourSideDeclares ? "the defence" : "declarer";
 
-    std::string ours;
+    std::vector<std::string> ours;  // "one at trick 4 (~SQ; ~SA or ~SK kept it)"
     int ourCost = 0;
     std::vector<int> theirTricks;
     int theirCost = 0;
     for (const sds::CardVerdict& v : review.Cards) {
         if (v.Cost() <= 0) continue;
         if (Declaring(review, v.Card.Seat) == ourSideDeclares) {
-            ours += ourCost == 0 ? " lost " + Words(v.Cost()) + (v.Cost() == 1 ? " trick" : " tricks")
-                                 : (" and " + Words(v.Cost()));
-            ours += " at trick " + std::to_string(v.Trick) + " (" + ReviewCardText(v.Card) + "; " +
-                    BetterCardsText(v, HeadlineCards) + " kept it)";
+            ours.push_back(Words(v.Cost()) + " at trick " + std::to_string(v.Trick) + " (" +
+                           ReviewCardText(v.Card) + "; " + BetterCardsText(v, HeadlineCards) + " kept it)");
             ourCost += v.Cost();
         } else {
             if (theirTricks.empty() || theirTricks.back() != v.Trick) theirTricks.push_back(v.Trick);
@@ -117,7 +115,17 @@ std::string ReviewHeadline(const HandReview& review) {
         return "Every card kept the double-dummy result: " + Words(board.Tricks) +
                (board.Tricks == 1 ? " trick" : " tricks") + " for declarer.";
     }
-    std::string text = subject + (ourCost == 0 ? " lost no trick" : ours);
+    // One loss reads "lost one trick at trick 4 (...)"; several are counted first and listed.
+    std::string text = subject + " lost ";
+    if (ours.empty()) {
+        text += "no trick";
+    } else if (ours.size() == 1) {
+        text += ours[0].insert(ours[0].find(" at "), ourCost == 1 ? " trick" : " tricks");
+    } else {
+        text += Words(ourCost) + " tricks: ";
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == ours.size() ? " and " : ", ") + ours[i];
+    }
     if (theirCost > 0) {
         text += "; " + others + " gave " + Words(theirCost) + (ourCost == 0 ? " away at " : " back at ") +
                 TrickList(theirTricks);

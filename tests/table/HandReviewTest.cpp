@@ -123,6 +123,9 @@ TEST(HandReviewTest, TheHeadlineNamesTheTricksLostAndGivenBack) {
     EXPECT_EQ(ReviewHeadline(Judged({lost, back})),
               "You lost one trick at trick 4 (~SQ; ~SA or ~SK kept it); the defence gave one back "
               "at trick 9.");
+    EXPECT_EQ(ReviewHeadline(Judged({lost, back, Verdict(11, South, Hearts, 5, 2, {0, 0, RankBit(Ace), 0})})),
+              "You lost three tricks: one at trick 4 (~SQ; ~SA or ~SK kept it) and two at trick 11 (~H5; "
+              "~HA kept it); the defence gave one back at trick 9.");
     // The person defending hears of declarer's gifts; nobody's seat, of declarer's.
     EXPECT_EQ(ReviewHeadline(Judged({lost}, SeatBit(West))), "Your side lost no trick; declarer gave one away at trick 4.");
     EXPECT_EQ(ReviewHeadline(Judged({back, back}, 0)), "Declarer lost no trick; the defence gave two away at trick 9.");
