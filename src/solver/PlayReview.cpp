@@ -9,7 +9,9 @@ namespace corvane::sds {
 
 namespace {
 
-constexpr bool SameSide(int a, int b) { return ((a ^ b) & 1) == 0; }
+constexpr bool SameSide(int a, int b) {
+    return ((a ^ b) & 1) == 0;
+}
 
 bool Beats(int suit, int rank, int winnerSuit, int winnerRank, int trump) {
     if (suit == winnerSuit) return rank > winnerRank;

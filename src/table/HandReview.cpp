@@ -45,7 +45,8 @@ ReviewedBoard BoardFromResult(const BoardRecord& board, const HandResultRecord& 
     reviewed.Declarer = result.Declarer == NoSeat ? South : result.Declarer;
     reviewed.Tricks = result.Tricks;
     for (const std::string& text : result.Auction) {
-        if (const CallCode call = CallFromText(text); call != NoCall) reviewed.Calls.push_back(call);
+        if (const CallCode call = CallFromText(text); call != NoCall)
+            reviewed.Calls.push_back(call);
     }
     if (IsBid(reviewed.Contract)) {
         for (const std::string& text : result.Play) {
@@ -77,7 +78,8 @@ std::vector<CallVerdict> ReviewCalls(BiddingData& data, const ReviewedBoard& boa
             if (verdict.Differs()) {
                 verdict.Meaning = hint.Explanation;
                 const std::string shows = ShownRangesText(hint.Info, hint.ShownBefore);
-                if (!shows.empty()) verdict.Meaning += (verdict.Meaning.empty() ? "" : ": ") + shows;
+                if (!shows.empty())
+                    verdict.Meaning += (verdict.Meaning.empty() ? "" : ": ") + shows;
             }
             verdicts.push_back(std::move(verdict));
         }
@@ -134,9 +136,9 @@ HandReview ReviewHand(const ReviewedBoard& board, sds::SolverPool& pool,
     const int trump = StrainOf(board.Contract);
     for (const CardCode card : board.Play) {
         play.push_back(sds::PlayedCard{seat, SuitOf(card), RankOf(card)});
-        const bool beats = winning == NoCard ||
-                           (SuitOf(card) == SuitOf(winning) ? RankOf(card) > RankOf(winning)
-                                                            : static_cast<int>(SuitOf(card)) == trump);
+        const bool beats = winning == NoCard || (SuitOf(card) == SuitOf(winning)
+                                                     ? RankOf(card) > RankOf(winning)
+                                                     : static_cast<int>(SuitOf(card)) == trump);
         if (beats) {
             winning = card;
             winner = seat;

@@ -60,7 +60,7 @@ struct HandReview {
     std::vector<CallVerdict> Calls;
     DDResultTable Table{};
     ParResult Par;
-    int Code = 1;            // the solver's code, 1 when it succeeded
+    int Code = 1;  // the solver's code, 1 when it succeeded
     bool Cancelled = false;
     bool Succeeded() const { return Code == 1 && !Cancelled; }
     // Tricks the declaring side could take double dummy at the opening lead.

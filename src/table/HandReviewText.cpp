@@ -10,12 +10,13 @@ namespace corvane {
 namespace {
 
 constexpr std::array<std::string_view, 14> NumberWords{
-    "no",  "one",   "two",    "three", "four", "five",   "six",
+    "no",    "one",   "two",  "three", "four",   "five",   "six",
     "seven", "eight", "nine", "ten",   "eleven", "twelve", "thirteen"};
 
 std::string Words(int n) {
-    return n >= 0 && n < static_cast<int>(NumberWords.size()) ? std::string(NumberWords[static_cast<std::size_t>(n)])
-                                                             : std::to_string(n);
+    return n >= 0 && n < static_cast<int>(NumberWords.size())
+               ? std::string(NumberWords[static_cast<std::size_t>(n)])
+               : std::to_string(n);
 }
 
 // The better cards the headline names before it counts the rest.
@@ -47,7 +48,9 @@ std::string TrickList(const std::vector<int>& tricks) {
     return text;
 }
 
-std::string SidePair(int seat) { return (seat & 1) == 0 ? "N-S" : "E-W"; }
+std::string SidePair(int seat) {
+    return (seat & 1) == 0 ? "N-S" : "E-W";
+}
 
 }  // namespace
 
@@ -104,10 +107,12 @@ std::string ReviewHeadline(const HandReview& review) {
         if (v.Cost() <= 0) continue;
         if (Declaring(review, v.Card.Seat) == ourSideDeclares) {
             ours.push_back(Words(v.Cost()) + " at trick " + std::to_string(v.Trick) + " (" +
-                           ReviewCardText(v.Card) + "; " + BetterCardsText(v, HeadlineCards) + " kept it)");
+                           ReviewCardText(v.Card) + "; " + BetterCardsText(v, HeadlineCards) +
+                           " kept it)");
             ourCost += v.Cost();
         } else {
-            if (theirTricks.empty() || theirTricks.back() != v.Trick) theirTricks.push_back(v.Trick);
+            if (theirTricks.empty() || theirTricks.back() != v.Trick)
+                theirTricks.push_back(v.Trick);
             theirCost += v.Cost();
         }
     }
@@ -127,8 +132,8 @@ std::string ReviewHeadline(const HandReview& review) {
             text += (i == 0 ? "" : i + 1 == ours.size() ? " and " : ", ") + ours[i];
     }
     if (theirCost > 0) {
-        text += "; " + others + " gave " + Words(theirCost) + (ourCost == 0 ? " away at " : " back at ") +
-                TrickList(theirTricks);
+        text += "; " + others + " gave " + Words(theirCost) +
+                (ourCost == 0 ? " away at " : " back at ") + TrickList(theirTricks);
     }
     return text + ".";
 }
@@ -152,7 +157,8 @@ std::vector<std::string> ReviewAuctionLines(const HandReview& review) {
     const ReviewedBoard& board = review.Board;
     std::vector<std::string> lines;
     for (const CallVerdict& call : review.Calls) {
-        std::string line = std::string(SeatNames[call.Seat]) + " " + CallDisplayText(call.Made) + ": ";
+        std::string line =
+            std::string(SeatNames[call.Seat]) + " " + CallDisplayText(call.Made) + ": ";
         if (call.Differs()) {
             line += "the computer would call " + CallDisplayText(call.Computer);
             if (!call.Meaning.empty()) line += " (" + call.Meaning + ")";
@@ -170,7 +176,8 @@ std::vector<std::string> ReviewAuctionLines(const HandReview& review) {
     }
     lines.push_back("Contract " + ContractDisplayText(board.Contract, board.Doubling) + " by " +
                     std::string(SeatNames[board.Declarer]) + ", " + std::to_string(board.Tricks) +
-                    " tricks (double dummy " + std::to_string(review.StartTricks()) + "); " + par + ".");
+                    " tricks (double dummy " + std::to_string(review.StartTricks()) + "); " + par +
+                    ".");
     // The declaring side's best strain: most tricks, the higher strain on a tie.
     int bestStrain = Clubs;
     TSeat bestSeat = board.Declarer;
@@ -184,9 +191,10 @@ std::vector<std::string> ReviewAuctionLines(const HandReview& review) {
             }
         }
     }
-    lines.push_back(SidePair(board.Declarer) + "'s best strain: " + std::to_string(DDTricks(review.Table, bestSeat, bestStrain)) +
-                    " tricks in ~" + std::string(1, StrainLetters[static_cast<std::size_t>(bestStrain)]) +
-                    " by " + std::string(SeatNames[bestSeat]) + " double dummy.");
+    lines.push_back(SidePair(board.Declarer) + "'s best strain: " +
+                    std::to_string(DDTricks(review.Table, bestSeat, bestStrain)) + " tricks in ~" +
+                    std::string(1, StrainLetters[static_cast<std::size_t>(bestStrain)]) + " by " +
+                    std::string(SeatNames[bestSeat]) + " double dummy.");
     return lines;
 }
 

@@ -26,7 +26,8 @@ TEST(ReviewCommand, ReviewsEveryCardOfAStoredBoard) {
                                  "XDG_DATA_HOME='" + folder.Path() + "'");
     ASSERT_EQ(played.exitCode, 0) << played.out;
     for (const int board : {1, 2}) {
-        const CliRun review = RunCli("review '" + file + "' --board " + std::to_string(board) + " --seat S --json");
+        const CliRun review =
+            RunCli("review '" + file + "' --board " + std::to_string(board) + " --seat S --json");
         ASSERT_EQ(review.exitCode, 0) << review.out;
         EXPECT_EQ(Field(review.out, "declaring_costs") - Field(review.out, "defending_costs"),
                   Field(review.out, "dd_tricks") - Field(review.out, "tricks"));
@@ -42,10 +43,12 @@ TEST(ReviewCommand, ReviewsEveryCardOfAStoredBoard) {
     EXPECT_NE(text.out.find("Trick 13"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("par "), std::string::npos) << text.out;
 
-    EXPECT_EQ(RunCli("review '" + file + "' --board 9").out, "corvane-cli review: no board 9 in " + file + "\n");
+    EXPECT_EQ(RunCli("review '" + file + "' --board 9").out,
+              "corvane-cli review: no board 9 in " + file + "\n");
     EXPECT_EQ(RunCli("review '" + file + "' --board 1 --result Nobody").out,
               "corvane-cli review: board 1 has no result \"Nobody\"\n");
-    EXPECT_EQ(RunCli("review '" + file + "' --board 1 --seat Q").out, "corvane-cli review: the seat is one of N, E, S, W\n");
+    EXPECT_EQ(RunCli("review '" + file + "' --board 1 --seat Q").out,
+              "corvane-cli review: the seat is one of N, E, S, W\n");
     EXPECT_EQ(RunCli("review '" + folder.File("deals.pbn") + "'").exitCode, 1);
 }
 

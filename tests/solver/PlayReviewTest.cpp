@@ -9,7 +9,9 @@ constexpr int N = 0, E = 1, S = 2, W = 3;
 constexpr int C = 0, D = 1, H = 2, Sp = 3;
 constexpr int NT = 4;
 
-Ranks Bit(int rank) { return Ranks{1} << rank; }
+Ranks Bit(int rank) {
+    return Ranks{1} << rank;
+}
 
 // Two cards each, no trump, South to lead. North-South take both tricks when South cashes the
 // heart ace first and North keeps the spade ace; leading the spade two, or North throwing the
@@ -36,8 +38,14 @@ PlayReviewResult Review(const std::vector<PlayedCard>& play, int threads = 1) {
 
 TEST(PlayReviewTest, EachOfTheLeadersCardsIsJudged) {
     // The heart ace keeps both tricks; every later card is forced or makes no difference.
-    const PlayReviewResult right = Review({{S, H, 14}, {W, C, 2}, {N, D, 2}, {E, D, 14},
-                                           {S, Sp, 2}, {W, Sp, 3}, {N, Sp, 14}, {E, Sp, 13}});
+    const PlayReviewResult right = Review({{S, H, 14},
+                                           {W, C, 2},
+                                           {N, D, 2},
+                                           {E, D, 14},
+                                           {S, Sp, 2},
+                                           {W, Sp, 3},
+                                           {N, Sp, 14},
+                                           {E, Sp, 13}});
     ASSERT_EQ(right.Code, SDS_OK);
     ASSERT_EQ(right.Cards.size(), 8u);
     for (const CardVerdict& v : right.Cards) EXPECT_EQ(v.Cost(), 0) << v.Card.Suit << v.Card.Rank;
@@ -47,8 +55,14 @@ TEST(PlayReviewTest, EachOfTheLeadersCardsIsJudged) {
     EXPECT_EQ(right.Cards[4].Trick, 2);
 
     // The spade two costs exactly one trick, and only the heart ace would have kept it.
-    const PlayReviewResult wrong = Review({{S, Sp, 2}, {W, Sp, 3}, {N, Sp, 14}, {E, Sp, 13},
-                                           {N, D, 2}, {E, D, 14}, {S, H, 14}, {W, C, 2}});
+    const PlayReviewResult wrong = Review({{S, Sp, 2},
+                                           {W, Sp, 3},
+                                           {N, Sp, 14},
+                                           {E, Sp, 13},
+                                           {N, D, 2},
+                                           {E, D, 14},
+                                           {S, H, 14},
+                                           {W, C, 2}});
     ASSERT_EQ(wrong.Code, SDS_OK);
     EXPECT_EQ(wrong.Cards[0].Before, 2);
     EXPECT_EQ(wrong.Cards[0].After, 1);
@@ -61,13 +75,20 @@ TEST(PlayReviewTest, EachOfTheDiscardsIsJudged) {
     // On the heart ace North keeps the spade ace: nothing lost, whichever card West and East throw.
     for (const int eastDiscard : {Sp, D}) {
         const int eastRank = eastDiscard == Sp ? 13 : 14;
-        const PlayReviewResult keep = Review({{S, H, 14}, {W, C, 2}, {N, D, 2}, {E, eastDiscard, eastRank}});
+        const PlayReviewResult keep =
+            Review({{S, H, 14}, {W, C, 2}, {N, D, 2}, {E, eastDiscard, eastRank}});
         ASSERT_EQ(keep.Code, SDS_OK);
         for (const CardVerdict& v : keep.Cards) EXPECT_EQ(v.Cost(), 0);
     }
     // Throwing the spade ace costs one trick; the diamond two would have kept it.
-    const PlayReviewResult blocked = Review({{S, H, 14}, {W, C, 2}, {N, Sp, 14}, {E, D, 14},
-                                             {S, Sp, 2}, {W, Sp, 3}, {N, D, 2}, {E, Sp, 13}});
+    const PlayReviewResult blocked = Review({{S, H, 14},
+                                             {W, C, 2},
+                                             {N, Sp, 14},
+                                             {E, D, 14},
+                                             {S, Sp, 2},
+                                             {W, Sp, 3},
+                                             {N, D, 2},
+                                             {E, Sp, 13}});
     ASSERT_EQ(blocked.Code, SDS_OK);
     EXPECT_EQ(blocked.Cards[2].Before, 2);
     EXPECT_EQ(blocked.Cards[2].After, 1);
@@ -86,8 +107,8 @@ TEST(PlayReviewTest, AnUnfinishedPlayIsJudgedUpToItsLastCard) {
 }
 
 TEST(PlayReviewTest, ACardOutOfTurnOrNotHeldStopsTheReview) {
-    EXPECT_EQ(Review({{W, Sp, 3}}).Code, SDS_BAD_CARD);  // South leads
-    EXPECT_EQ(Review({{S, Sp, 14}}).Code, SDS_BAD_CARD);  // North holds it
+    EXPECT_EQ(Review({{W, Sp, 3}}).Code, SDS_BAD_CARD);             // South leads
+    EXPECT_EQ(Review({{S, Sp, 14}}).Code, SDS_BAD_CARD);            // North holds it
     EXPECT_EQ(Review({{S, Sp, 2}, {W, C, 2}}).Code, SDS_BAD_CARD);  // a revoke
 }
 

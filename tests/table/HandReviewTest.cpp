@@ -16,8 +16,8 @@ namespace {
 
 // A legal play of the whole deal in which every seat picks a card at random among those it
 // may play: plenty of tricks given away on both sides.
-std::vector<CardCode> CarelessPlay(const DealHoldings& dealt, int trump, TSeat leader, unsigned seed,
-                                   int& tricksNorthSouth) {
+std::vector<CardCode> CarelessPlay(const DealHoldings& dealt, int trump, TSeat leader,
+                                   unsigned seed, int& tricksNorthSouth) {
     std::mt19937 random(seed);
     DealHoldings hands = dealt;
     std::vector<CardCode> play;
@@ -38,9 +38,9 @@ std::vector<CardCode> CarelessPlay(const DealHoldings& dealt, int trump, TSeat l
             }
             const CardCode card = legal[random() % legal.size()];
             hands[seat][SuitOf(card)] &= ~RankBit(RankOf(card));
-            const bool beats = winning == NoCard ||
-                               (SuitOf(card) == SuitOf(winning) ? RankOf(card) > RankOf(winning)
-                                                                : static_cast<int>(SuitOf(card)) == trump);
+            const bool beats = winning == NoCard || (SuitOf(card) == SuitOf(winning)
+                                                         ? RankOf(card) > RankOf(winning)
+                                                         : static_cast<int>(SuitOf(card)) == trump);
             if (beats) {
                 winning = card;
                 winner = seat;
@@ -118,20 +118,26 @@ sds::CardVerdict Verdict(int trick, int seat, int suit, int rank, int cost,
 }
 
 TEST(HandReviewTest, TheHeadlineNamesTheTricksLostAndGivenBack) {
-    const sds::CardVerdict lost = Verdict(4, North, Spades, Queen, 1, {0, 0, 0, RankBit(Ace) | RankBit(King)});
+    const sds::CardVerdict lost =
+        Verdict(4, North, Spades, Queen, 1, {0, 0, 0, RankBit(Ace) | RankBit(King)});
     const sds::CardVerdict back = Verdict(9, West, Hearts, 3, 1, {0, 0, RankBit(9), 0});
     EXPECT_EQ(ReviewHeadline(Judged({lost, back})),
               "You lost one trick at trick 4 (~SQ; ~SA or ~SK kept it); the defence gave one back "
               "at trick 9.");
-    EXPECT_EQ(ReviewHeadline(Judged({lost, back, Verdict(11, South, Hearts, 5, 2, {0, 0, RankBit(Ace), 0})})),
-              "You lost three tricks: one at trick 4 (~SQ; ~SA or ~SK kept it) and two at trick 11 (~H5; "
-              "~HA kept it); the defence gave one back at trick 9.");
+    EXPECT_EQ(
+        ReviewHeadline(
+            Judged({lost, back, Verdict(11, South, Hearts, 5, 2, {0, 0, RankBit(Ace), 0})})),
+        "You lost three tricks: one at trick 4 (~SQ; ~SA or ~SK kept it) and two at trick 11 (~H5; "
+        "~HA kept it); the defence gave one back at trick 9.");
     // The person defending hears of declarer's gifts; nobody's seat, of declarer's.
-    EXPECT_EQ(ReviewHeadline(Judged({lost}, SeatBit(West))), "Your side lost no trick; declarer gave one away at trick 4.");
-    EXPECT_EQ(ReviewHeadline(Judged({back, back}, 0)), "Declarer lost no trick; the defence gave two away at trick 9.");
+    EXPECT_EQ(ReviewHeadline(Judged({lost}, SeatBit(West))),
+              "Your side lost no trick; declarer gave one away at trick 4.");
+    EXPECT_EQ(ReviewHeadline(Judged({back, back}, 0)),
+              "Declarer lost no trick; the defence gave two away at trick 9.");
     // A discard that many cards would have bettered names two and counts the rest.
     const sds::CardVerdict discard =
-        Verdict(7, South, Diamonds, 8, 1, {0, 0, RankBit(Jack) | RankBit(Ten) | RankBit(6), RankBit(9) | RankBit(2)});
+        Verdict(7, South, Diamonds, 8, 1,
+                {0, 0, RankBit(Jack) | RankBit(Ten) | RankBit(6), RankBit(9) | RankBit(2)});
     EXPECT_EQ(ReviewHeadline(Judged({discard})),
               "You lost one trick at trick 7 (~D8; ~S9, ~S2 or three other cards kept it).");
     EXPECT_EQ(BetterCardsText(discard), "~S9, ~S2, ~HJ, ~HT or ~H6");
@@ -141,7 +147,9 @@ TEST(HandReviewTest, TheHeadlineNamesTheTricksLostAndGivenBack) {
 
 TEST(HandReviewTest, ThePersonsCallsAreSetBesideTheComputers) {
     BiddingData data;
-    ASSERT_EQ(LoadBiddingData(data, CORVANE_SOURCE_DIR "/data", "Std American.cc", "Std American.cc"), "");
+    ASSERT_EQ(
+        LoadBiddingData(data, CORVANE_SOURCE_DIR "/data", "Std American.cc", "Std American.cc"),
+        "");
     const DealtBoard dealt = DealFromSeed(12345);
     BidderContext c;
     AttachBiddingData(c, data);

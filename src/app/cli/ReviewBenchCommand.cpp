@@ -81,15 +81,18 @@ void RunReviewBench(const ReviewBenchOptions& opts) {
         const auto start = std::chrono::steady_clock::now();
         HandReview review = ReviewHand(board, pool);
         review.Calls = ReviewCalls(data, board);
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        seconds.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!review.Succeeded()) {
-            std::cerr << "corvane-cli reviewbench: board " << n << ": solver code " << review.Code << '\n';
+            std::cerr << "corvane-cli reviewbench: board " << n << ": solver code " << review.Code
+                      << '\n';
             throw Failure();
         }
         cardsJudged += static_cast<int>(review.Cards.size());
         for (const sds::CardVerdict& v : review.Cards) costly += v.Cost() > 0 ? 1 : 0;
         if (opts.verbose)
-            std::printf("seed %d  %.3f s  %s\n", opts.seed + n - 1, seconds.back(), ReviewHeadline(review).c_str());
+            std::printf("seed %d  %.3f s  %s\n", opts.seed + n - 1, seconds.back(),
+                        ReviewHeadline(review).c_str());
     }
     if (seconds.empty()) {
         std::cerr << "corvane-cli reviewbench: no deal was played out\n";
@@ -111,11 +114,14 @@ void RunReviewBench(const ReviewBenchOptions& opts) {
 const CommandRegistration registration{[](CLI::App& program) {
     auto opts = std::make_shared<ReviewBenchOptions>();
     CLI::App* cmd = program.add_subcommand(
-        "reviewbench", "Time the review of whole hands the computer bid and played from seeded deals");
+        "reviewbench",
+        "Time the review of whole hands the computer bid and played from seeded deals");
     cmd->add_option("--deals", opts->deals, "Number of deals")->check(CLI::Range(1, 10000));
     cmd->add_option("--seed", opts->seed, "Seed of the first deal; deal i comes from seed + i");
-    cmd->add_option("--threads", opts->threads, "Solver threads of the review")->check(CLI::Range(1, 16));
-    cmd->add_option("--play", opts->play, "The computer's card play: sd (its own) or dd (double dummy)")
+    cmd->add_option("--threads", opts->threads, "Solver threads of the review")
+        ->check(CLI::Range(1, 16));
+    cmd->add_option("--play", opts->play,
+                    "The computer's card play: sd (its own) or dd (double dummy)")
         ->check(CLI::IsMember({"sd", "dd"}));
     cmd->add_flag("--verbose", opts->verbose, "A line per hand with its time and headline");
     opts->bidding.AddTo(*cmd);

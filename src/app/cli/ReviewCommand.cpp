@@ -37,11 +37,14 @@ struct ReviewOptions {
 
 // The "~" suit markup as the terminal's symbols.
 std::string Symbols(std::string_view text) {
-    static constexpr std::array<std::string_view, 5> Glyphs{"\u2663", "\u2666", "\u2665", "\u2660", "NT"};
+    static constexpr std::array<std::string_view, 5> Glyphs{"\u2663", "\u2666", "\u2665", "\u2660",
+                                                            "NT"};
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const Strain strain = i + 1 < text.size() && text[i] == '~' ? SuitFromChar(text[i + 1]) : SuitCount;
-        const bool notrump = i + 1 < text.size() && text[i] == '~' && (text[i + 1] == 'N' || text[i + 1] == 'n');
+        const Strain strain =
+            i + 1 < text.size() && text[i] == '~' ? SuitFromChar(text[i + 1]) : SuitCount;
+        const bool notrump =
+            i + 1 < text.size() && text[i] == '~' && (text[i + 1] == 'N' || text[i + 1] == 'n');
         if (strain < SuitCount || notrump) {
             out += Glyphs[notrump ? 4 : static_cast<std::size_t>(strain)];
             ++i;
@@ -66,18 +69,21 @@ bool IsHandFile(const std::string& path) {
 
 void PrintJson(const ReviewOptions& opts, const HandRecord& record, const HandReview& review) {
     std::printf("{\"board\": %d, \"result\": %s, \"headline\": %s, \"cards\": [", opts.board,
-                JsonString(record.ResultSuffix).c_str(), JsonString(Symbols(ReviewHeadline(review))).c_str());
+                JsonString(record.ResultSuffix).c_str(),
+                JsonString(Symbols(ReviewHeadline(review))).c_str());
     for (std::size_t i = 0; i < review.Cards.size(); ++i) {
         const sds::CardVerdict& v = review.Cards[i];
-        std::printf("%s{\"trick\": %d, \"seat\": \"%c\", \"card\": \"%s\", \"before\": %d, \"after\": %d, "
-                    "\"cost\": %d, \"better\": [",
-                    i == 0 ? "" : ", ", v.Trick, SeatLetters[static_cast<std::size_t>(v.Card.Seat)],
-                    PlainCard(v.Card).c_str(), v.Before, v.After, v.Cost());
+        std::printf(
+            "%s{\"trick\": %d, \"seat\": \"%c\", \"card\": \"%s\", \"before\": %d, \"after\": %d, "
+            "\"cost\": %d, \"better\": [",
+            i == 0 ? "" : ", ", v.Trick, SeatLetters[static_cast<std::size_t>(v.Card.Seat)],
+            PlainCard(v.Card).c_str(), v.Before, v.After, v.Cost());
         bool first = true;
         for (int suit = 3; suit >= 0; --suit) {
             for (int rank = Ace; rank >= 2; --rank) {
                 if (((v.Better[static_cast<std::size_t>(suit)] >> rank) & 1U) == 0) continue;
-                std::printf("%s\"%s\"", first ? "" : ", ", PlainCard({v.Card.Seat, suit, rank}).c_str());
+                std::printf("%s\"%s\"", first ? "" : ", ",
+                            PlainCard({v.Card.Seat, suit, rank}).c_str());
                 first = false;
             }
         }
@@ -86,41 +92,49 @@ void PrintJson(const ReviewOptions& opts, const HandRecord& record, const HandRe
     std::printf("], \"calls\": [");
     for (std::size_t i = 0; i < review.Calls.size(); ++i) {
         const CallVerdict& c = review.Calls[i];
-        std::printf("%s{\"index\": %d, \"seat\": \"%c\", \"call\": %s, \"computer\": %s, \"meaning\": %s}",
-                    i == 0 ? "" : ", ", c.Index, SeatLetters[c.Seat], JsonString(CallText(c.Made)).c_str(),
-                    JsonString(CallText(c.Computer)).c_str(), JsonString(Symbols(c.Meaning)).c_str());
+        std::printf(
+            "%s{\"index\": %d, \"seat\": \"%c\", \"call\": %s, \"computer\": %s, \"meaning\": %s}",
+            i == 0 ? "" : ", ", c.Index, SeatLetters[c.Seat], JsonString(CallText(c.Made)).c_str(),
+            JsonString(CallText(c.Computer)).c_str(), JsonString(Symbols(c.Meaning)).c_str());
     }
     const SideCosts costs = ReviewCosts(review);
-    std::printf("], \"contract\": %s, \"declarer\": \"%c\", \"tricks\": %d, \"dd_tricks\": %d, "
-                "\"declaring_costs\": %d, \"defending_costs\": %d, \"par\": %s, \"par_score\": %d}\n",
-                JsonString(ContractText(review.Board.Contract, review.Board.Doubling)).c_str(),
-                SeatLetters[review.Board.Declarer], review.Board.Tricks, review.StartTricks(),
-                costs.Declaring, costs.Defending,
-                JsonString(Symbols(ParText(review.Table, review.Par, false))).c_str(), review.Par.Score);
+    std::printf(
+        "], \"contract\": %s, \"declarer\": \"%c\", \"tricks\": %d, \"dd_tricks\": %d, "
+        "\"declaring_costs\": %d, \"defending_costs\": %d, \"par\": %s, \"par_score\": %d}\n",
+        JsonString(ContractText(review.Board.Contract, review.Board.Doubling)).c_str(),
+        SeatLetters[review.Board.Declarer], review.Board.Tricks, review.StartTricks(),
+        costs.Declaring, costs.Defending,
+        JsonString(Symbols(ParText(review.Table, review.Par, false))).c_str(), review.Par.Score);
 }
 
 void PrintText(const ReviewOptions& opts, const HandRecord& record, const HandReview& review) {
     std::cout << "Board " << opts.board << ", " << Escaped(record.ResultSuffix) << ": "
               << Symbols(ContractDisplayText(review.Board.Contract, review.Board.Doubling));
     if (IsBid(review.Board.Contract))
-        std::cout << " by " << SeatNames[review.Board.Declarer] << ", " << review.Board.Tricks << " tricks";
+        std::cout << " by " << SeatNames[review.Board.Declarer] << ", " << review.Board.Tricks
+                  << " tricks";
     std::cout << "\n" << Symbols(ReviewHeadline(review)) << "\n";
     if (!review.Cards.empty()) {
         std::cout << "\nEvery card, with the tricks its side could take before and after it:\n";
-        for (const std::string& line : ReviewCardLines(review)) std::cout << "  " << Symbols(line) << "\n";
+        for (const std::string& line : ReviewCardLines(review))
+            std::cout << "  " << Symbols(line) << "\n";
     }
     std::cout << "\nAuction:\n";
-    for (const std::string& line : ReviewAuctionLines(review)) std::cout << "  " << Escaped(Symbols(line)) << "\n";
+    for (const std::string& line : ReviewAuctionLines(review))
+        std::cout << "  " << Escaped(Symbols(line)) << "\n";
 }
 
 void Review(const ReviewOptions& opts) {
     if (!IsHandFile(opts.file))
-        Refuse(opts.file + " is not a hand file (.ini or .txt); convert it with corvane-cli convert");
+        Refuse(opts.file +
+               " is not a hand file (.ini or .txt); convert it with corvane-cli convert");
     std::error_code ec;
-    if (!std::filesystem::exists(opts.file, ec)) Refuse("cannot read " + Escaped(opts.file) + ": no such file");
+    if (!std::filesystem::exists(opts.file, ec))
+        Refuse("cannot read " + Escaped(opts.file) + ": no such file");
     int personSeats = -1;
     if (!opts.seat.empty()) {
-        const auto seat = opts.seat.size() == 1 ? SeatLetters.find(opts.seat[0]) : std::string_view::npos;
+        const auto seat =
+            opts.seat.size() == 1 ? SeatLetters.find(opts.seat[0]) : std::string_view::npos;
         if (seat == std::string_view::npos) Refuse("the seat is one of N, E, S, W");
         personSeats = SeatBit(static_cast<int>(seat));
     }
@@ -161,11 +175,14 @@ void Review(const ReviewOptions& opts) {
 const CommandRegistration registration{[](CLI::App& program) {
     auto opts = std::make_shared<ReviewOptions>();
     CLI::App* cmd = program.add_subcommand(
-        "review", "Review a stored result: every card judged double dummy, the calls beside the computer's");
+        "review",
+        "Review a stored result: every card judged double dummy, the calls beside the computer's");
     cmd->add_option("file", opts->file, "The hand file (.ini)")->required();
     cmd->add_option("--board", opts->board, "Board number")->check(CLI::Range(1, 999999));
-    cmd->add_option("--result", opts->result, "The result's name (default: the board's first played result)");
-    cmd->add_option("--seat", opts->seat, "The person's seat, N, E, S or W (default: the seats named after the result)");
+    cmd->add_option("--result", opts->result,
+                    "The result's name (default: the board's first played result)");
+    cmd->add_option("--seat", opts->seat,
+                    "The person's seat, N, E, S or W (default: the seats named after the result)");
     cmd->add_option("--threads", opts->threads, "Solver threads")->check(CLI::Range(1, 16));
     cmd->add_flag("--json", opts->json, "One JSON object with every card and call");
     opts->bidding.AddTo(*cmd);

@@ -14,7 +14,8 @@ namespace {
 HandReviewDialog* OpenReview(const ReviewedBoard& board, BiddingData* bidding, const QString& title,
                              QWidget* parent) {
     // The calls are the bidder's on this thread: the table is not bidding while the person looks.
-    std::vector<CallVerdict> calls = bidding != nullptr ? ReviewCalls(*bidding, board) : std::vector<CallVerdict>{};
+    std::vector<CallVerdict> calls =
+        bidding != nullptr ? ReviewCalls(*bidding, board) : std::vector<CallVerdict>{};
     auto* dialog = new HandReviewDialog(board, std::move(calls), title, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
@@ -34,9 +35,11 @@ HandReviewDialog* TDeskTop::HandReviewClick() {
     const std::vector<HandResultRecord> results = file->Results(state.HandNumber);
     for (const HandResultRecord& result : results) {
         if (result.Player != person) continue;
-        const ReviewedBoard board = BoardFromResult(controller_->Board(), result, controller_->Options().HandsPlayed);
+        const ReviewedBoard board =
+            BoardFromResult(controller_->Board(), result, controller_->Options().HandsPlayed);
         return OpenReview(board, services_.Bidding,
-                          QStringLiteral("Board ") + FromCore(controller_->Board().BoardText), this);
+                          QStringLiteral("Board ") + FromCore(controller_->Board().BoardText),
+                          this);
     }
     ui::ShowMessage(this, QStringLiteral("There is no finished hand to review."));
     return nullptr;
@@ -45,10 +48,12 @@ HandReviewDialog* TDeskTop::HandReviewClick() {
 HandReviewDialog* TDeskTop::ReviewStoredResult(const HandRecord& result, QWidget* parent) {
     // The person's own result is seen from the seats the person plays; any other from the seats
     // named after it.
-    const int seats = result.ResultSuffix == controller_->Options().PlayerName ? controller_->Options().HandsPlayed : -1;
+    const int seats = result.ResultSuffix == controller_->Options().PlayerName
+                          ? controller_->Options().HandsPlayed
+                          : -1;
     return OpenReview(BoardFromRecord(result, seats), services_.Bidding,
-                      QStringLiteral("Board ") + FromCore(result.Values[tag::Board]) + QStringLiteral(", ") +
-                          FromCore(result.ResultSuffix),
+                      QStringLiteral("Board ") + FromCore(result.Values[tag::Board]) +
+                          QStringLiteral(", ") + FromCore(result.ResultSuffix),
                       parent);
 }
 

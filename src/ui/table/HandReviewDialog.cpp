@@ -18,7 +18,9 @@ namespace corvane::ui {
 namespace {
 
 // The grid's columns: West, North, East, South, as the auction grid has them.
-constexpr int ColumnOf(int seat) { return (seat + 1) & 3; }
+constexpr int ColumnOf(int seat) {
+    return (seat + 1) & 3;
+}
 
 const QColor CostColour(255, 205, 205);
 
@@ -46,8 +48,8 @@ HandReviewDialog::HandReviewDialog(const ReviewedBoard& board, std::vector<CallV
 
     tricks_ = new QTableWidget(13, 4, this);
     tricks_->setObjectName(QStringLiteral("ReviewTricks"));
-    tricks_->setHorizontalHeaderLabels({QStringLiteral("West"), QStringLiteral("North"), QStringLiteral("East"),
-                                        QStringLiteral("South")});
+    tricks_->setHorizontalHeaderLabels({QStringLiteral("West"), QStringLiteral("North"),
+                                        QStringLiteral("East"), QStringLiteral("South")});
     QStringList rows;
     for (int t = 1; t <= 13; ++t) rows << QString::number(t);
     tricks_->setVerticalHeaderLabels(rows);
@@ -68,7 +70,8 @@ HandReviewDialog::HandReviewDialog(const ReviewedBoard& board, std::vector<CallV
     layout->addWidget(buttons);
     resize(620, 660);
 
-    connect(&watcher_, &QFutureWatcher<HandReview>::finished, this, [this] { Show(watcher_.result()); });
+    connect(&watcher_, &QFutureWatcher<HandReview>::finished, this,
+            [this] { Show(watcher_.result()); });
     QProgressBar* bar = progress_;
     const sds::ReviewProgress progress = [bar](int done, int total) {
         QMetaObject::invokeMethod(
@@ -98,7 +101,9 @@ void HandReviewDialog::FitTrickGrid() {
     tricks_->setFixedHeight(height);
 }
 
-QString HandReviewDialog::Headline() const { return PlainMarkup(FromCore(ReviewHeadline(review_))); }
+QString HandReviewDialog::Headline() const {
+    return PlainMarkup(FromCore(ReviewHeadline(review_)));
+}
 
 void HandReviewDialog::Show(HandReview review) {
     review_ = std::move(review);
@@ -106,7 +111,8 @@ void HandReviewDialog::Show(HandReview review) {
     progress_->hide();
     if (review_.Cancelled) return;
     if (!review_.Succeeded()) {
-        headline_->setText(QStringLiteral("The solver could not review this hand (error %1).").arg(review_.Code));
+        headline_->setText(
+            QStringLiteral("The solver could not review this hand (error %1).").arg(review_.Code));
         return;
     }
     headline_->setText(MarkupToHtml(FromCore(ReviewHeadline(review_))));
@@ -119,7 +125,8 @@ void HandReviewDialog::Show(HandReview review) {
         if (row >= tricks_->rowCount()) break;
         auto* item = new QTableWidgetItem(PlainMarkup(FromCore(ReviewCardText(v.Card))));
         item->setTextAlignment(Qt::AlignCenter);
-        if (v.Card.Suit == Hearts || v.Card.Suit == Diamonds) item->setForeground(QColor(210, 0, 0));
+        if (v.Card.Suit == Hearts || v.Card.Suit == Diamonds)
+            item->setForeground(QColor(210, 0, 0));
         if (i % 4 == 0) {
             QFont lead = item->font();
             lead.setUnderline(true);  // who led the trick
@@ -130,15 +137,17 @@ void HandReviewDialog::Show(HandReview review) {
             item->setBackground(CostColour);
             item->setText(item->text() + QStringLiteral("  -%1").arg(v.Cost()));
             marked_.append({row, column});
-            notes_->addItem(PlainMarkup(FromCore(std::string(SeatNames[static_cast<std::size_t>(v.Card.Seat)]) +
-                                                 ", trick " + std::to_string(v.Trick) + ": " + ReviewCardText(v.Card) +
-                                                 " cost " + (v.Cost() == 1 ? "a trick" : std::to_string(v.Cost()) + " tricks") +
-                                                 "; " + BetterCardsText(v) + " kept " + (v.Cost() == 1 ? "it" : "them"))));
+            notes_->addItem(PlainMarkup(FromCore(
+                std::string(SeatNames[static_cast<std::size_t>(v.Card.Seat)]) + ", trick " +
+                std::to_string(v.Trick) + ": " + ReviewCardText(v.Card) + " cost " +
+                (v.Cost() == 1 ? "a trick" : std::to_string(v.Cost()) + " tricks") + "; " +
+                BetterCardsText(v) + " kept " + (v.Cost() == 1 ? "it" : "them"))));
             notes_->item(notes_->count() - 1)->setBackground(CostColour);
         }
         tricks_->setItem(row, column, item);
     }
-    for (const std::string& line : ReviewAuctionLines(review_)) notes_->addItem(PlainMarkup(FromCore(line)));
+    for (const std::string& line : ReviewAuctionLines(review_))
+        notes_->addItem(PlainMarkup(FromCore(line)));
     FitTrickGrid();
     finished_ = true;
     Q_EMIT ReviewFinished();

@@ -20,10 +20,10 @@ namespace corvane::ui {
 
 class HandReviewDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     // `calls`: the person's calls as the bidder judged them (quick, so done by the caller).
-    HandReviewDialog(const ReviewedBoard& board, std::vector<CallVerdict> calls, const QString& title,
-                     QWidget* parent = nullptr);
+    HandReviewDialog(const ReviewedBoard& board, std::vector<CallVerdict> calls,
+                     const QString& title, QWidget* parent = nullptr);
     ~HandReviewDialog() override;
 
     bool Finished() const { return finished_; }
@@ -35,10 +35,10 @@ public:
     QList<QPair<int, int>> MarkedCells() const { return marked_; }
     const HandReview& Review() const { return review_; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void ReviewFinished();
 
-private:
+  private:
     void Show(HandReview review);
     void FitTrickGrid();
 
