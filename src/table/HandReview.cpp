@@ -34,28 +34,19 @@ ReviewedBoard BoardFromRecord(const HandRecord& record, int personSeats) {
     return board;
 }
 
-ReviewedBoard BoardFromResult(const BoardRecord& board, const HandResultRecord& result,
-                              int personSeats) {
+ReviewedBoard BoardFromTable(const BoardRecord& board, const TableState& state,
+                             const TableAuction& auction, int personSeats) {
     ReviewedBoard reviewed;
     reviewed.Holdings = board.Holdings;
     reviewed.Dealer = board.Dealer;
     reviewed.Vul = board.Vul;
-    reviewed.Contract = IsBid(result.Contract) ? result.Contract : Pass;
-    reviewed.Doubling = result.Doubled;
-    reviewed.Declarer = result.Declarer == NoSeat ? South : result.Declarer;
-    reviewed.Tricks = result.Tricks;
-    for (const std::string& text : result.Auction) {
-        if (const CallCode call = CallFromText(text); call != NoCall)
-            reviewed.Calls.push_back(call);
-    }
+    reviewed.Contract = IsBid(state.Contract) ? state.Contract : Pass;
+    reviewed.Doubling = state.Doubled;
+    reviewed.Declarer = state.Declarer == NoSeat ? South : state.Declarer;
+    reviewed.Tricks = state.DeclarerTricks;
+    for (const TableCall& call : auction.Calls()) reviewed.Calls.push_back(call.Code);
     if (IsBid(reviewed.Contract)) {
-        for (const std::string& text : result.Play) {
-            // "TS": rank, then suit.
-            const TRank rank = text.size() == 2 ? RankFromChar(text[0]) : 0;
-            const Strain suit = text.size() == 2 ? SuitFromChar(text[1]) : SuitCount;
-            if (suit >= SuitCount || rank < 2) break;
-            reviewed.Play.push_back(MakeCard(suit, rank));
-        }
+        for (const PlayedCard& played : state.PlayRecord) reviewed.Play.push_back(played.Card);
     }
     reviewed.PersonSeats = personSeats;
     return reviewed;

@@ -10,6 +10,8 @@
 #include "solver/PlayReview.h"
 #include "table/HandFile.h"
 #include "table/Par.h"
+#include "table/TableAuction.h"
+#include "table/TableState.h"
 
 #include <atomic>
 #include <string>
@@ -35,10 +37,10 @@ struct ReviewedBoard {
 // leader's column first) is put in play order; it ends at the first entry that is no card.
 // The person's seats: those whose player name is the result's name, unless given.
 ReviewedBoard BoardFromRecord(const HandRecord& record, int personSeats = -1);
-// A board and a result as the table's hand file keeps them; the play is already in play order
-// and ends at the first entry that is no card.
-ReviewedBoard BoardFromResult(const BoardRecord& board, const HandResultRecord& result,
-                              int personSeats);
+// The hand the table has just finished, as it was played (a replay included, which the hand
+// file does not keep).
+ReviewedBoard BoardFromTable(const BoardRecord& board, const TableState& state,
+                             const TableAuction& auction, int personSeats);
 
 // One of the person's calls beside the call the computer would have made in that seat.
 struct CallVerdict {
@@ -60,9 +62,9 @@ struct HandReview {
     std::vector<CallVerdict> Calls;
     DDResultTable Table{};
     ParResult Par;
-    int Code = 1;  // the solver's code, 1 when it succeeded
+    int Code = SDS_OK;  // the solver's code
     bool Cancelled = false;
-    bool Succeeded() const { return Code == 1 && !Cancelled; }
+    bool Succeeded() const { return Code == SDS_OK && !Cancelled; }
     // Tricks the declaring side could take double dummy at the opening lead.
     int StartTricks() const;
 };

@@ -74,9 +74,8 @@ void RunReviewBench(const ReviewBenchOptions& opts) {
             std::cerr << "corvane-cli reviewbench: board " << n << " did not finish\n";
             throw Failure();
         }
-        const std::vector<HandResultRecord> results = file.Results(n);
-        if (results.empty()) continue;
-        const ReviewedBoard board = BoardFromResult(table.Board(), results.front(), SeatBit(South));
+        const ReviewedBoard board =
+            BoardFromTable(table.Board(), table.State(), table.Auction(), SeatBit(South));
         if (board.Play.size() != 52) continue;  // passed out or claimed: not a whole hand
         const auto start = std::chrono::steady_clock::now();
         HandReview review = ReviewHand(board, pool);

@@ -26,23 +26,15 @@ HandReviewDialog* OpenReview(const ReviewedBoard& board, BiddingData* bidding, c
 
 HandReviewDialog* TDeskTop::HandReviewClick() {
     const TableState& state = controller_->State();
-    TableHandFile* file = services_.Files != nullptr ? services_.Files->Current() : nullptr;
-    if (StepRunning() || state.Phase != PhaseHandOver || file == nullptr) {
+    if (StepRunning() || state.Phase != PhaseHandOver || controller_->Auction().Calls().empty()) {
         ui::ShowMessage(this, QStringLiteral("There is no finished hand to review."));
         return nullptr;
     }
-    const std::string person = controller_->Options().PlayerName;
-    const std::vector<HandResultRecord> results = file->Results(state.HandNumber);
-    for (const HandResultRecord& result : results) {
-        if (result.Player != person) continue;
-        const ReviewedBoard board =
-            BoardFromResult(controller_->Board(), result, controller_->Options().HandsPlayed);
-        return OpenReview(board, services_.Bidding,
-                          QStringLiteral("Board ") + FromCore(controller_->Board().BoardText),
-                          this);
-    }
-    ui::ShowMessage(this, QStringLiteral("There is no finished hand to review."));
-    return nullptr;
+    // The hand as the table played it, so a replay is reviewed as replayed.
+    const ReviewedBoard board = BoardFromTable(controller_->Board(), state, controller_->Auction(),
+                                               controller_->Options().HandsPlayed);
+    return OpenReview(board, services_.Bidding,
+                      QStringLiteral("Board ") + FromCore(controller_->Board().BoardText), this);
 }
 
 HandReviewDialog* TDeskTop::ReviewStoredResult(const HandRecord& result, QWidget* parent) {
