@@ -138,6 +138,12 @@ std::string ReviewHeadline(const HandReview& review) {
     return text + ".";
 }
 
+std::string ReviewFailureText(const HandReview& review) {
+    if (review.Code == SDS_BAD_CARD)
+        return "The play does not follow the deal: a card was not its player's to play.";
+    return "The solver could not review this hand (error " + std::to_string(review.Code) + ").";
+}
+
 std::vector<std::string> ReviewCardLines(const HandReview& review) {
     std::vector<std::string> lines;
     for (const sds::CardVerdict& v : review.Cards) {

@@ -11,6 +11,8 @@
 namespace corvane {
 
 std::string ReviewHeadline(const HandReview& review);
+// Why a review that did not succeed has nothing to show.
+std::string ReviewFailureText(const HandReview& review);
 
 // "~SQ".
 std::string ReviewCardText(const sds::PlayedCard& card);

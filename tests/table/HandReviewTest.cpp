@@ -95,6 +95,19 @@ TEST(HandReviewTest, EveryTrickGivenAwayIsCountedOnItsSide) {
     }
 }
 
+TEST(HandReviewTest, APlayThatDoesNotFollowTheDealIsRefusedInWords) {
+    ReviewedBoard board = CarelessBoard(12345, "4S", South);
+    // The opening lead from the wrong hand: West leads a card of declarer's.
+    int suit = Clubs;
+    while (board.Holdings[South][suit] == 0) ++suit;
+    board.Play.front() = MakeCard(suit, HighestRank(board.Holdings[South][suit]));
+    sds::SolverPool pool(1);
+    const HandReview review = ReviewHand(board, pool);
+    EXPECT_FALSE(review.Succeeded());
+    EXPECT_EQ(ReviewFailureText(review),
+              "The play does not follow the deal: a card was not its player's to play.");
+}
+
 // The verdicts of a hand South declared, as the review would find them.
 HandReview Judged(std::vector<sds::CardVerdict> cards, int personSeats = SeatBit(South)) {
     HandReview review;

@@ -164,7 +164,7 @@ void Review(const ReviewOptions& opts) {
     const ReviewedBoard board = BoardFromRecord(record, personSeats);
     sds::SolverPool pool(opts.threads);
     HandReview review = ReviewHand(board, pool);
-    if (!review.Succeeded()) Refuse("the solver failed (code " + std::to_string(review.Code) + ")");
+    if (!review.Succeeded()) Refuse(ReviewFailureText(review));
     BiddingData data;
     opts.bidding.LoadOrFail(data);
     review.Calls = ReviewCalls(data, board);

@@ -111,8 +111,7 @@ void HandReviewDialog::Show(HandReview review) {
     progress_->hide();
     if (review_.Cancelled) return;
     if (!review_.Succeeded()) {
-        headline_->setText(
-            QStringLiteral("The solver could not review this hand (error %1).").arg(review_.Code));
+        headline_->setText(FromCore(ReviewFailureText(review_)));
         return;
     }
     headline_->setText(MarkupToHtml(FromCore(ReviewHeadline(review_))));
