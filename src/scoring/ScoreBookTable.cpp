@@ -101,6 +101,7 @@ ReplayPosition ReplayTricks(const HandRecord& result, int tricks) {
                 break;
             }
             holding &= ~RankBit(RankOf(*card));
+            at.Played.push_back(*card);
             if (best == NoCard || Beats(*card, best, trump)) {
                 best = *card;
                 winner = seat;

@@ -27,6 +27,7 @@ struct ReplayPosition {
     std::array<std::string, SeatCount> Trick;  // the last trick's cards by seat, "~SA"
     std::vector<TSeat> TrickOrder;             // the seats of the last trick, in play order
     TSeat Leader = NoSeat;                     // who led the last trick shown
+    std::vector<CardCode> Played;              // every card replayed, in play order
     bool Stopped = false;                      // a malformed entry ended the replay
 };
 // Replays the stored play from the dealt hands; a list shorter than the tricks asked for shows

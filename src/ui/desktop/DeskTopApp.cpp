@@ -11,6 +11,7 @@
 #include "table/RuleBidder.h"
 #include "table/SdsSolverLibrary.h"
 #include "ui/bidding/THintPad.h"
+#include "ui/table/HandReviewDialog.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
 #include "ui/convention/CCEditorRun.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEventLoop>
 #include <QPainter>
 #include <QTimer>
 
@@ -121,6 +123,34 @@ int TakeHintPadScreenshot(TDeskTop& desk, Bidder& bidder, BiddingData& bidding, 
     return 0;
 }
 
+// The hand played to the end (the person's default cards), then the review of it by itself, once
+// the solver has judged every card.
+int TakeReviewScreenshot(TDeskTop& desk, const QString& file) {
+    desk.SetFormResponder([](Form form, std::int32_t) -> std::optional<FormResult> {
+        if (form == Form::SeedDialog) return FormResult{true, ScreenshotSeed};
+        return FormResult{};
+    });
+    PlayToMidTrick(desk, false);
+    TableController& table = desk.Controller();
+    for (int guard = 0; guard < 200 && table.State().Phase == PhasePlaying; ++guard) {
+        desk.RunStep([&table] { table.KeyDown(TableKey::Of(KeyCode::Enter)); });
+        desk.WaitForSteps();
+    }
+    HandReviewDialog* review = desk.HandReviewClick();
+    if (review == nullptr) return 1;
+    if (!review->Finished()) {
+        QEventLoop loop;
+        QObject::connect(review, &HandReviewDialog::ReviewFinished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QApplication::processEvents();
+    if (!review->grab().save(file, "PNG")) {
+        std::fprintf(stderr, "corvane: cannot write %s\n", qPrintable(file));
+        return 1;
+    }
+    return 0;
+}
+
 // The help window on one page, by itself.
 int TakeHelpScreenshot(const QString& page, const QString& file, const QSize& size) {
     HelpViewer* viewer = ShowHelp(nullptr, page);
@@ -203,6 +233,10 @@ int RunDeskTop(int argc, char** argv) {
                        "faq.html, or a help document a form names, such as BidDef.chm."),
         QStringLiteral("NAME"));
     parser.addOption(helpPage);
+    const QCommandLineOption handReview(
+        QStringLiteral("review"),
+        QStringLiteral("With --screenshot: play the hand to the end and take a picture of its review instead."));
+    parser.addOption(handReview);
     parser.process(app);
     InstallHelpKey(app);
     QSize windowSize;
@@ -281,6 +315,7 @@ int RunDeskTop(int argc, char** argv) {
     desk.show();
     if (parser.isSet(screenshot)) {
         if (!LoadBiddingTables(bidding, settings.Values, folder)) return 1;
+        if (parser.isSet(handReview)) return TakeReviewScreenshot(desk, parser.value(screenshot));
         if (parser.isSet(hintPad)) return TakeHintPadScreenshot(desk, bidder, bidding, folder, parser.value(screenshot));
         return TakeScreenshot(desk, parser.value(screenshot), parser.isSet(duringAuction));
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bidding/BiddingData.h"
+#include "files/BridgeINI.h"
 #include "settings/PlayerFile.h"
 #include "table/TableController.h"
 #include "ui/cards/TCardDeck.h"
@@ -33,6 +34,7 @@ namespace corvane::ui {
 class BiddingBox;
 class DDPanel;
 class DealerOptionsPanel;
+class HandReviewDialog;
 class MarkupGrid;
 class NetworkTable;
 class RubberPadWindow;
@@ -110,6 +112,12 @@ public:
     void NetworkPlayClick();
     void EnableNetworkPlay(bool enabled);
     NetworkTable* Network() const { return network_.get(); }
+
+    // The review of the hand just played, the person's result of the board the table is on
+    // (ui/table); none, after a message, when there is no played hand. The review of a stored
+    // result, from the score book.
+    HandReviewDialog* HandReviewClick();
+    HandReviewDialog* ReviewStoredResult(const HandRecord& result, QWidget* parent);
 
     // TableView
     MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons) override;

@@ -85,6 +85,7 @@ void TDeskTop::BuildMenus() {
         });
     });
     AddAction(reviewMenu_, QStringLiteral("SaveHand"), QStringLiteral("Save &Hand"), {}, step(&TableController::SaveHandClick));
+    AddAction(reviewMenu_, QStringLiteral("HandReview"), QStringLiteral("Hand Re&view"), {}, [this] { HandReviewClick(); });
 
     playOptionsMenu_ = menuBar()->addMenu(QStringLiteral("Play &Options"));
     AddAction(playOptionsMenu_, QStringLiteral("ReplayHand"), QStringLiteral("Re&play Hand"), {},

@@ -300,8 +300,10 @@ void TDeskTop::BuildSidePanel() {
         connect(rebid, &QPushButton::clicked, this, [this] { Step(&TableController::StartNewHand); });
         auto* replay = PanelButton(endOfScoring_, QStringLiteral("EOSReplay"), QStringLiteral("Re&play"));
         connect(replay, &QPushButton::clicked, this, [this] { Step(&TableController::EOSReplayClick); });
+        auto* review = PanelButton(endOfScoring_, QStringLiteral("EOSReview"), QStringLiteral("Re&view"));
+        connect(review, &QPushButton::clicked, this, [this] { HandReviewClick(); });
         int i = 0;
-        for (auto* b : {next, dd, open, closed, rebid, replay}) {
+        for (auto* b : {next, dd, open, closed, rebid, replay, review}) {
             pad->addWidget(b, i / 2, i % 2);
             ++i;
         }

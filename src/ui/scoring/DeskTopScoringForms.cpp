@@ -45,6 +45,8 @@ FormResult TDeskTop::OpenScoringForm(Form form, std::int32_t argument) {
         setup.CurrentPlayer = player;
         setup.Mode = controller_->Options().Scoring;
         TScoreBook book(setup, this);
+        connect(&book, &TScoreBook::ReviewRequested, this,
+                [this, &book](const HandRecord& record) { ReviewStoredResult(record, &book); });
         book.exec();
     };
     const auto openPad = [&, this](QWidget* parent) {

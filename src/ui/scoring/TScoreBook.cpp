@@ -219,6 +219,8 @@ void TScoreBook::BuildTablePage(QWidget* page) {
     trickBack_ = AddButton(row, page, "TrickBack", QStringLiteral("<- Tric&k"));
     auto* reset = AddButton(row, page, "ResetHand", QStringLiteral("Reset &Hand"));
     nextTable_ = AddButton(row, page, "NextTable", QStringLiteral("&Next Table"));
+    connect(AddButton(row, page, "ReviewHand", QStringLiteral("Re&view")), &QPushButton::clicked, this,
+            [this] { Q_EMIT ReviewRequested(tableResult_); });
     layout->addLayout(row, 4, 0, 1, 3);
     connect(trickForward_, &QPushButton::clicked, this, &TScoreBook::TrickForwardClick);
     connect(trickBack_, &QPushButton::clicked, this, &TScoreBook::TrickBackClick);

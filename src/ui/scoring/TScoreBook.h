@@ -60,6 +60,10 @@ class TScoreBook : public QDialog {
   public Q_SLOTS:
     void done(int result) override;
 
+  Q_SIGNALS:
+    // "Re&view" on the table page: the hand review of the result shown there.
+    void ReviewRequested(const corvane::HandRecord& result);
+
   private:
     void BuildPlayerPage(QWidget* page);
     void BuildBoardPage(QWidget* page);
