@@ -288,8 +288,7 @@ int TableController::AddCustomDeal(const DealtBoard& deal) {
 }
 
 int TableController::PlaySavedCustomDeals(const std::string& path, int firstSaved) {
-    const std::vector<std::string> messages = files_.OpenFile(path);
-    for (const std::string& message : messages) view_.ShowMessage(message, MessageButtons::Ok);
+    view_.ShowReading(files_.OpenFile(path));
     const TableHandFile* file = File();
     if (file == nullptr || file->HighestHandNumber() < firstSaved) {
         files_.OpenNewHands();

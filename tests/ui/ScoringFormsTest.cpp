@@ -271,7 +271,7 @@ class ScoringFormsTest : public QObject {
         host.PlayerName = "Ann";
         host.OpenHandFile = [&](const std::string& path) {
             current = std::make_unique<TBridgeINI>(path);
-            return std::vector<std::string>{};
+            return ReadingReport{};
         };
         host.File = [&] { return current.get(); };
         host.DealBoard = [&](int board, std::vector<std::string>&) {

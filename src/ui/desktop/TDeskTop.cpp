@@ -274,6 +274,14 @@ MessageAnswer TDeskTop::ShowMessage(const std::string& text, MessageButtons butt
     return answer;
 }
 
+void TDeskTop::ShowReading(const ReadingReport& report) {
+    OnGui([&] {
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        ui::ShowReading(this, report);
+        QApplication::restoreOverrideCursor();
+    });
+}
+
 void TDeskTop::Beep(BeepKind) { OnGui([] { ui::Beep(); }); }
 
 QWidget* TDeskTop::PanelWidget(Panel panel) const {

@@ -113,6 +113,7 @@ public:
 
     // TableView
     MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons) override;
+    void ShowReading(const ReadingReport& report) override;
     void Beep(BeepKind kind) override;
     void ShowPanel(Panel panel, bool shown) override;
     void EnableCommand(Command command, bool enabled) override;
