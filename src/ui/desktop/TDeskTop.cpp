@@ -94,6 +94,7 @@ TDeskTop::TDeskTop(const TableServices& services, QWidget* parent)
         stepRunning_ = false;
         SetInputEnabled(true);
         QApplication::restoreOverrideCursor();
+        ReturnFocusToTable();
         Q_EMIT StepFinished();
     });
 
@@ -157,6 +158,21 @@ void TDeskTop::SetInputEnabled(bool enabled) {
     dealerOptions_->setEnabled(enabled);
     ddPanel_->setEnabled(enabled);
     showButton_->setEnabled(enabled && tableEnabled_);
+}
+
+void TDeskTop::ReturnFocusToTable() {
+    // A dialog that closed while the table was disabled hands the focus back to nobody, or to a
+    // widget since hidden; and a window left inactive gets no shortcuts at all. The rubber pad
+    // the table shows is only to be read; windows the person opened beside the table (help, the
+    // match pad) keep the keys.
+    if (QApplication::activeModalWidget() != nullptr || !isVisible() || isMinimized()) return;
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != this && active != rubberPad_) return;
+    if (active != this) activateWindow();
+    if (dealerOptions_->isVisible()) return;  // its player selector has the keys
+    const QWidget* focus = focusWidget();
+    if (focus == nullptr || focus == this || !focus->isVisible() || !focus->isEnabled())
+        cloth_->setFocus(Qt::OtherFocusReason);
 }
 
 bool TDeskTop::CardMayBePlayed(const TPelloryCard& card) const {

@@ -146,6 +146,8 @@ private:
     void BuildTableCloth();
     void OnGui(const std::function<void()>& work);
     void SetInputEnabled(bool enabled);
+    // After a step, and the dialogs it opened, keys and shortcuts reach the table again.
+    void ReturnFocusToTable();
     void ApplyCardLook();
     void LayoutTable();
     // The side panel's width follows the window's, within bounds that keep the box usable.
