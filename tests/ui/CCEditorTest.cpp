@@ -28,6 +28,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -393,6 +396,31 @@ class CCEditorTest : public QObject {
         });
         Click(form.PageWidget(), QStringLiteral("btMainNT"));
         QCOMPARE(Value("Mine.cc", "M:STAY"), "X");
+    }
+
+    // On a screen too short for it the notrump window opens within the screen, its buttons in
+    // view and the conventions scrolling.
+    void TheNotrumpWindowFitsTheScreen() {
+        TCCForm form(Folder(), "Mine.cc", "Mine.cc");
+        TNTCnvts dialog(form.Editor(), 'M', &form);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect screen = dialog.screen()->availableGeometry();
+        QVERIFY2(screen.contains(dialog.frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(dialog.frameGeometry().width())
+                                .arg(dialog.frameGeometry().height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        for (const char* name : {"Save", "Close", "Erase"}) {
+            QWidget* button = Child<QWidget>(&dialog, QString::fromLatin1(name));
+            QVERIFY(button->isVisible());
+            QVERIFY(dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size())));
+        }
+        auto* scroll = Child<QScrollArea>(&dialog, QStringLiteral("PageScroll"));
+        // Everything is reachable: what the view does not show, its scroll bar does.
+        QVERIFY(scroll->viewport()->height() >= dialog.PageWidget()->minimumSizeHint().height() ||
+                scroll->verticalScrollBar()->maximum() > 0);
     }
 
     void ChoosingCopyingAndDeletingCards() {

@@ -93,4 +93,13 @@ void MarkupGrid::FitToContents() {
     setMinimumSize(width, std::min(height, 400));
 }
 
+QSize MarkupGrid::ContentsSize() const {
+    int width = 2 * frameWidth(), height = 2 * frameWidth();
+    for (int c = 0; c < columnCount(); ++c) width += columnWidth(c);
+    for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
+    if (!verticalHeader()->isHidden()) width += verticalHeader()->sizeHint().width();
+    if (!horizontalHeader()->isHidden()) height += horizontalHeader()->sizeHint().height();
+    return {width, height};
+}
+
 }  // namespace corvane::ui

@@ -1,6 +1,7 @@
 #include "ui/convention/TCCForm.h"
 
 #include "convention/CardEditorPages.h"
+#include "ui/common/FitOnScreen.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
 #include "ui/convention/TCCPages.h"
@@ -58,7 +59,7 @@ TCCForm::TCCForm(const std::string& folder, const std::string& nsCard, const std
     BuildWindow();
     editor_->Open();
     RefreshLists();
-    resize(1100, 760);
+    FitOnScreen(this, QSize(1100, 760));
 }
 
 TCCForm::~TCCForm() {

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+class QScrollArea;
+
 namespace corvane::ui {
 
 class TMyCCPage;
@@ -25,6 +27,7 @@ class TNTCnvts : public QDialog {
     char code_;
     CardPage page_;
     TMyCCPage* pageWidget_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
 };
 
 }  // namespace corvane::ui

@@ -15,6 +15,7 @@
 #include "ui/common/Text.h"
 #include "ui/convention/CCEditorRun.h"
 #include "ui/desktop/DealerOptionsPanel.h"
+#include "ui/desktop/FormScreenshot.h"
 #include "ui/desktop/TDeskTop.h"
 #include "ui/help/HelpViewer.h"
 #include "ui/settings/SettingsForms.h"
@@ -203,6 +204,16 @@ int RunDeskTop(int argc, char** argv) {
                        "faq.html, or a help document a form names, such as BidDef.chm."),
         QStringLiteral("NAME"));
     parser.addOption(helpPage);
+    const QCommandLineOption formShot(
+        QStringLiteral("form"),
+        QStringLiteral("With --screenshot: a picture of FORM as it opens on this screen instead: %1.")
+            .arg(QString::fromLatin1(FormScreenshotNames)),
+        QStringLiteral("FORM"));
+    parser.addOption(formShot);
+    const QCommandLineOption dealFile(
+        QStringLiteral("file"), QStringLiteral("With --form score-book or match-pad: the deal file they show."),
+        QStringLiteral("FILE"));
+    parser.addOption(dealFile);
     parser.process(app);
     InstallHelpKey(app);
     QSize windowSize;
@@ -241,6 +252,10 @@ int RunDeskTop(int argc, char** argv) {
     if (const std::string error = settings.LoadPlayer(player); !error.empty()) ShowMessage(nullptr, FromCore(error));
     if (parser.isSet(screenshot) && parser.isSet(helpPage)) {
         return TakeHelpScreenshot(parser.value(helpPage), parser.value(screenshot), windowSize);
+    }
+    if (parser.isSet(screenshot) && parser.isSet(formShot)) {
+        return FormScreenshot(parser.value(formShot), folder, settings.Values, parser.value(dealFile),
+                              parser.value(screenshot));
     }
     if (parser.isSet(screenshot) && parser.isSet(ccEditor)) {
         return CCEditorScreenshot(folder, settings.Values.NSCnvt, settings.Values.EWCnvt,

@@ -16,6 +16,7 @@ class QButtonGroup;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTimer;
 
@@ -60,7 +61,13 @@ class TScoreBook : public QDialog {
   public Q_SLOTS:
     void done(int result) override;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
+    // Grows the book, as far as the screen allows, until the table page shows whole; on a small
+    // screen that page scrolls.
+    void FitTablePage();
     void BuildPlayerPage(QWidget* page);
     void BuildBoardPage(QWidget* page);
     void BuildTablePage(QWidget* page);
@@ -103,6 +110,7 @@ class TScoreBook : public QDialog {
     int cardsRevealed_ = 0;
 
     QTabWidget* pages_ = nullptr;
+    QScrollArea* tableScroll_ = nullptr;  // holds the table page
     QListWidget* playerList_ = nullptr;
     QLabel* resultsFor_ = nullptr;
     MarkupGrid* playerGrid_ = nullptr;
