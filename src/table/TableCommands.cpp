@@ -184,8 +184,13 @@ void TableController::OpenFormClick(Form form) { view_.OpenForm(form, 0); }
 void TableController::DoubleDummyResults1Click() {
     if (File() == nullptr || board_.BoardText.empty()) return;
     CleanTable();
-    ResetAuction();
-    state_.Phase = PhaseBidding;
+    if (state_.Phase == PhaseHandOver) {
+        // The hand is over: its auction stays in view, and for Replay; only the cards go back.
+        RestoreDealtCards();
+    } else {
+        ResetAuction();
+        state_.Phase = PhaseBidding;
+    }
     DDTable1Click();
     // A table computed for another deal must never be shown as this one's.
     if (ddDeal_ != board_.Holdings) return;

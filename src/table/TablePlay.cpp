@@ -272,6 +272,9 @@ void TableController::CleanTimerTimer() { ClearPlay(); }
 void TableController::EndOfHand() {
     state_.Phase = PhaseHandOver;
     view_.StopTimer(TableTimer::ClearTable);
+    // No card is to be played any more: the last selection (dummy's, after a claim) goes.
+    selectedCard_ = hintCard_ = NoCard;
+    view_.HighlightCard(state_.CurrentSeat, NoCard);
     view_.ShowPanel(Panel::PlayPad, false);
     view_.ShowPanel(Panel::ShowButton, false);
     PadPosting posting;
