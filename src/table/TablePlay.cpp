@@ -279,6 +279,7 @@ void TableController::EndOfHand() {
     view_.ShowPanel(Panel::ShowButton, false);
     PadPosting posting;
     posting.BoardAlreadyScored = state_.PlayedBefore == FinishedBefore;
+    posting.OtherRoom = !state_.OpenRoom;
     state_.HandScore = scores_.ScoreHand(state_.Contract, state_.Doubled, state_.Declarer,
                                          state_.DeclarerTricks,
                                          SeatVulnerable(board_.Vul, state_.Declarer),

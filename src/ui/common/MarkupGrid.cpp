@@ -36,7 +36,8 @@ public:
         QStyleOptionViewItem plain = option;
         initStyleOption(&plain, index);
         const QFontMetrics metrics(plain.font);
-        return QSize(MarkupWidth(metrics, plain.text) + 8, metrics.height() + 4);
+        return QSize(MarkupWidth(metrics, plain.text) + 8,
+                     int(plain.text.count(u'\n') + 1) * metrics.height() + 4);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "ui/desktop/FormScreenshot.h"
 #include "ui/desktop/TDeskTop.h"
 #include "ui/help/HelpViewer.h"
+#include "ui/settings/Colors.h"
 #include "ui/settings/SettingsForms.h"
 
 #include <QApplication>
@@ -168,6 +169,8 @@ int RunDeskTop(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
+    // Menus and dialogs are windows of their own: the readable grey goes to all of them.
+    QApplication::setPalette(WithReadableDisabledText(QApplication::palette()));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
 
     QCommandLineParser parser;

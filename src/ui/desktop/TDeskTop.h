@@ -152,6 +152,10 @@ private:
     void LayoutTable();
     // The side panel's width follows the window's, within bounds that keep the box usable.
     void FitSidePanel();
+    // Long lines of the side panel (the auction's notes, the score pad's results) break into
+    // lines as wide as the panel instead of running out of it.
+    void WrapAuctionNotes();
+    void FillScorePad();
     // The window where the person left it, from the player's options (once, at the start).
     void RestoreGeometry();
     void PlaceShowButton();

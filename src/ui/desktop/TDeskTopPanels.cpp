@@ -379,6 +379,7 @@ void TDeskTop::HighlightCard(TSeat seat, CardCode card) {
 void TDeskTop::RecapChanged() {
     OnGui([this] {
         const AuctionRecap& recap = controller_->Recap();
+        auctionGrid_->clearSpans();
         auctionGrid_->SetCells(AuctionCells(recap.Dealer, recap.Calls));
         auctionGrid_->resizeRowsToContents();
         auctionGrid_->scrollToTop();
@@ -394,10 +395,12 @@ void TDeskTop::AuctionChanged() {
         for (int row = int(AuctionCallRows(cells)); row < int(cells.size()); ++row) {
             auctionGrid_->setSpan(row, 0, 1, AuctionColumns);
             auctionGrid_->SetCellAlignment(row, 0, Qt::AlignLeft | Qt::AlignVCenter);
-            if (QTableWidgetItem* line = auctionGrid_->item(row, 0))
+            if (QTableWidgetItem* line = auctionGrid_->item(row, 0)) {
                 line->setToolTip(MarkupToHtml(line->text()));
+                line->setData(Qt::UserRole, line->text());
+            }
         }
-        auctionGrid_->resizeRowsToContents();
+        WrapAuctionNotes();
         auctionGrid_->scrollToBottom();
         BiddingBox::CallSet legal;
         for (CallCode c = Redouble; c < NoCall; ++c) legal.set(c, auction.IsLegal(c));
