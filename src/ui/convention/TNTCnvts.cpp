@@ -60,6 +60,13 @@ void TNTCnvts::SaveClick() {
     if (editor_.SaveNTDialog(page_, code_)) accept();
 }
 
+void TNTCnvts::FocusControl(const QString& name) {
+    auto* control = pageWidget_->findChild<QWidget*>(name);
+    if (control == nullptr) return;
+    scroll_->ensureWidgetVisible(control);
+    control->setFocus();
+}
+
 void TNTCnvts::EraseClick() {
     page_.Erase();
     pageWidget_->Load();

@@ -18,6 +18,8 @@ class TNTCnvts : public QDialog {
     TNTCnvts(CardEditor& editor, char code, QWidget* parent = nullptr);
 
     TMyCCPage* PageWidget() const { return pageWidget_; }
+    // Scrolls the named control into view and gives it the focus.
+    void FocusControl(const QString& name);
     // Writes the controls under the structure's prefix, saves the card and closes.
     void SaveClick();
     void EraseClick();
