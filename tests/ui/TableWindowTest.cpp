@@ -318,6 +318,21 @@ class TableWindowTest : public QObject {
         QVERIFY(desk_->Controller().Auction().Calls().size() > calls);
     }
 
+    void TheTestPadSaysItIsOne() {
+        QWidget* caption = desk_->Box()->findChild<QWidget*>(QStringLiteral("TestPadCaption"));
+        QVERIFY(caption != nullptr);
+        QVERIFY(!caption->isVisible());
+        desk_->SetFormResponder([](Form form, std::int32_t) -> std::optional<FormResult> {
+            if (form == Form::TestPad) return std::nullopt;
+            return FormResult{};
+        });
+        Run([this] { desk_->Controller().ProcessBid("Te"); });
+        QVERIFY(desk_->Box()->TestMode());
+        QVERIFY(caption->isVisible());
+        Run([this] { desk_->Controller().ProcessBid("Te"); });
+        QVERIFY(!caption->isVisible());
+    }
+
   private:
     template <class Step>
     void Run(Step step) {
