@@ -251,7 +251,7 @@ void TDeskTop::BuildSidePanel() {
             {"TakeBackCard", "Take &Back", &TableController::TPPBackupClick},
             {"SlowClaim", "Slo&w Claim", &TableController::ButSlowClaimClick},
             {"FastClaim", "&Fast Claim", &TableController::FastClaimClick},
-            {"DDClaim", "&DD Claim", &TableController::DDClaimClick},
+            {"QuickClaim", "&Quick Claim", &TableController::DDClaimClick},
             {"PadReplay", "Replay Hand", &TableController::EOSReplayClick},
             {"PadNewHand", "New Hand", &TableController::EOSNewHandClick},
             {"PadRebid", "Rebid Hand", &TableController::StartNewHand},
@@ -263,6 +263,12 @@ void TDeskTop::BuildSidePanel() {
             pad->addWidget(button, 1 + i / 2, i % 2);
             ++i;
         }
+        // The three claims differ in how the rest is played out; the tips say how.
+        Button(QStringLiteral("SlowClaim"))->setToolTip(QStringLiteral("The computer plays the rest, one trick at a time"));
+        Button(QStringLiteral("FastClaim"))->setToolTip(
+            QStringLiteral("The computer plays the rest at once, every card double dummy"));
+        Button(QStringLiteral("QuickClaim"))->setToolTip(
+            QStringLiteral("The computer plays the rest at once, as it plays its own cards"));
     }
     controls_->addWidget(playPad_);
 
