@@ -118,6 +118,17 @@ bool CardEditor::SavePage(bool ask) {
     return true;
 }
 
+bool CardEditor::ClosePage() {
+    if (!page_) return true;
+    ConventionCard edited = editCard_;
+    page_->SaveCCPage(edited);
+    if (edited != editCard_ &&
+        view_.Ask("Do you want to save your changes to this section of the Convention Card?", false))
+        return SavePage(false);
+    page_.reset();
+    return true;
+}
+
 void CardEditor::ErasePage() {
     if (page_) page_->Erase();
 }

@@ -57,7 +57,9 @@ class CardEditor {
     // Checks and writes the open page; `ask` asks before keeping changes (another action is
     // under way). False when the page stays open.
     bool SavePage(bool ask);
-    void ClosePage() { page_.reset(); }
+    // Closes the open page. An edited page asks first: Yes saves it (and it stays open when
+    // that fails), No lets the edit go. False when the page stays open.
+    bool ClosePage();
     void ErasePage();
 
     // Asks, then moves the edited card to the trash; the sides fall back as the person expects.

@@ -1,5 +1,7 @@
 #include "convention/CardEditorPages.h"
 
+#include "convention/CardVocabulary.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -446,9 +448,10 @@ std::vector<CCControlPlace> FindControlsByCaption(std::string_view text) {
     std::vector<CCControlPlace> found;
     const std::string wanted = Lower(text);
     if (wanted.find_first_not_of(' ') == std::string::npos) return found;
-    for (const auto& page : Pages) {
+    const auto look = [&](int pageNumber, std::span<const CCControl> controls, char structure,
+                          std::string_view window) {
         std::string_view group;
-        for (const auto& control : page.Controls) {
+        for (const auto& control : controls) {
             if (control.Kind == CCControlKind::GroupBox) {
                 group = control.Caption;
                 continue;
@@ -459,15 +462,23 @@ std::vector<CCControlPlace> FindControlsByCaption(std::string_view text) {
             std::string_view key = control.Hint.empty()
                                        ? control.Name
                                        : control.Hint.substr(0, control.Hint.find('>'));
-            const std::string caption = std::string(group) + ": " + std::string(control.Caption);
+            std::string caption = std::string(group) + ": " + std::string(control.Caption);
             bool match = Lower(caption).find(wanted) != std::string::npos || Lower(key) == wanted;
             for (const std::string& item : ControlItems(control)) {
                 match = match || (item.size() > 1 && Lower(item).find(wanted) != std::string::npos);
             }
-            if (match) {
-                found.push_back({page.Number, control.Name, caption});
-            }
+            if (!window.empty()) caption = std::string(window) + ": " + caption;
+            if (match) found.push_back({pageNumber, control.Name, std::move(caption), structure});
         }
+    };
+    for (const auto& page : Pages) {
+        look(page.Number, page.Controls, 0, {});
+        // The notrump conventions live in the window the page's "Main NT" button opens; the
+        // other structures start as copies of it, so they are found there once.
+        const bool opensMainNT = std::any_of(page.Controls.begin(), page.Controls.end(), [](const CCControl& c) {
+            return c.Kind == CCControlKind::Button && c.Caption == "Main NT";
+        });
+        if (opensMainNT) look(page.Number, NTControls, MainStructure, "Main NT");
     }
     return found;
 }

@@ -53,11 +53,15 @@ std::vector<std::string> ControlItems(const CCControl& control);
 std::string PlainCaption(std::string_view caption);
 
 // Where a caption can be found: every control whose caption, group caption or item captions
-// contain the text, or whose key is the text, ignoring case, in page order.
+// contain the text, or whose key is the text, ignoring case, in page order; a page's notrump
+// window is searched after the page.
 struct CCControlPlace {
     int Page;
     std::string_view ControlName;
     std::string Caption;  // the control's caption, with its group's caption before it
+    // The notrump window the control lives in ('M' for the main one), opened from a button of
+    // the page; 0 for a control of the page itself.
+    char Structure = 0;
 };
 std::vector<CCControlPlace> FindControlsByCaption(std::string_view text);
 

@@ -144,6 +144,8 @@ void TBridgeINI::Open(const std::string& path) {
     SetPath(opened.iniPath);
     platform::RemoveStaleTemporaries(Path());  // left by a save that was killed
     openMessages_ = std::move(opened.messages);
+    openUnlistedTags_ = opened.unlistedTags;
+    openedName_ = fs::path(path).filename().string();
     if (!opened.error.empty()) {
         SetOpenError(opened.error);
         openMessages_.push_back(opened.error);
@@ -366,6 +368,16 @@ int TBridgeINI::ResultsWithAuction() const {
         if (!ReadString(name, PbnTags[tag::Auction], "").empty()) ++count;
     }
     return count;
+}
+
+ReadingReport TBridgeINI::OpenReport() const {
+    ReadingReport report;
+    report.FileName = openedName_;
+    report.DealsRead = BoardCount();
+    const auto tags = openMessages_.end() - static_cast<std::ptrdiff_t>(openUnlistedTags_);
+    report.Problems.assign(openMessages_.begin(), tags);
+    report.KeptTags.assign(tags, openMessages_.end());
+    return report;
 }
 
 int TBridgeINI::BoardCount() const { return static_cast<int>(Boards().size()); }

@@ -7,6 +7,7 @@
 #include "cards/ScoringMode.h"
 #include "files/BigIniFile.h"
 #include "files/HandFileKeys.h"
+#include "files/ReadingReport.h"
 
 #include <array>
 #include <string>
@@ -100,8 +101,10 @@ public:
     // the text is never saved.
     explicit TBridgeINI(std::vector<std::string> handFileLines);
 
-    // Messages to show after opening, one box each.
+    // What opening found: the messages in the order they came, and the same gathered for the
+    // person into one report.
     const std::vector<std::string>& OpenMessages() const { return openMessages_; }
+    ReadingReport OpenReport() const;
     // The upper-case extension of the file opened ("INI", "PBN" ...).
     const std::string& FileType() const { return fileType_; }
 
@@ -168,6 +171,8 @@ private:
     int DealSectionIndex(int board) const;
 
     std::vector<std::string> openMessages_;
+    std::size_t openUnlistedTags_ = 0;
+    std::string openedName_;  // the name the file was opened by, before any conversion
     std::string fileType_;
 };
 

@@ -71,6 +71,7 @@ OpenedDealFile OpenDealFile(const std::string& path) {
     DealFileImport converted = ConvertDealLines(opened.kind, SplitTextLines(text), eventDate);
     opened.lines = std::move(converted.lines);
     opened.messages = std::move(converted.messages);
+    opened.unlistedTags = converted.unlistedTags;
     return opened;
 }
 

@@ -34,6 +34,7 @@ struct OpenedDealFile {
     DealFileKind kind = DealFileKind::Ini;
     std::vector<std::string> lines;     // hand-file text
     std::vector<std::string> messages;  // to show after opening
+    std::size_t unlistedTags = 0;       // how many messages, at the end, only name a kept tag
     std::string error;                  // why the file could not be read; empty when it was
 };
 

@@ -25,6 +25,7 @@ int ScoreKeeper::ScoreHand(CallCode contract, int doubling, TSeat declarer, int 
     const bool post = mode == RubberScoring && !posting.BoardAlreadyScored &&
                       !posting.HandAlreadyHasTricks && !last_.Score.PassedOut();
     if (post) PostToPad(dealt);
+    if (!posting.OtherRoom) padHand_ = last_;
     const int score = last_.Score.DeclarerScore();
     return Side(declarer) == 2 ? -score : score;
 }
@@ -59,11 +60,11 @@ void ScoreKeeper::PostToPad(const DealHoldings& dealt) {
     }
 }
 
-std::string ScoreKeeper::HandResultText(std::string_view declarerName, CallCode contract,
-                                        int doubling) const {
+namespace {
+
+std::string ResultText(std::string_view declarerName, CallCode contract, int doubling, int over) {
     if (!IsBid(contract)) return "Hand was Passed Out";
     const std::string contractText = ContractPadText(contract, doubling);
-    const int over = last_.Score.Over;
     std::string text(declarerName);
     if (over >= 0) {
         text += " made " + contractText;
@@ -74,8 +75,15 @@ std::string ScoreKeeper::HandResultText(std::string_view declarerName, CallCode 
     return text.substr(0, ResultTextLimit);
 }
 
+}  // namespace
+
+std::string ScoreKeeper::HandResultText(std::string_view declarerName, CallCode contract,
+                                        int doubling) const {
+    return ResultText(declarerName, contract, doubling, last_.Score.Over);
+}
+
 void ScoreKeeper::StartRubberHand() {
-    last_.JustEnded = false;
+    last_.JustEnded = padHand_.JustEnded = false;
     if (!Pad.RubberFinished()) {
         for (int side = 1; side <= 2; ++side) {
             Pad.At(side, PadCounter::OverLine) += Pad.At(side, PadCounter::CurrOver);
@@ -103,17 +111,17 @@ Vulnerability ScoreKeeper::RubberVulnerability() const {
 void ScoreKeeper::ZeroScorePad() {
     Pad = ScorePad{};
     // A cleared pad starts a fresh record: the last hand's line would name points it no longer has.
-    last_.JustEnded = false;
+    last_.JustEnded = padHand_.JustEnded = false;
 }
 
 RubberPadGrid ScoreKeeper::ShowScorePad(const std::array<std::string, 4>& playerNames) {
     RubberPadGrid grid;  // every cell starts empty; "{}" here crashes clang 14
-    if (last_.JustEnded) {
+    if (padHand_.JustEnded) {
         const std::string& declarer =
-            last_.Declarer < SeatCount ? playerNames[last_.Declarer] : std::string{};
-        grid[0][0] = HandResultText(declarer, last_.Contract, last_.Doubling);
-        if (last_.HonoursPosted.Seat != NoSeat) {
-            grid[1][1] = playerNames[last_.HonoursPosted.Seat] + " had Honors";
+            padHand_.Declarer < SeatCount ? playerNames[padHand_.Declarer] : std::string{};
+        grid[0][0] = ResultText(declarer, padHand_.Contract, padHand_.Doubling, padHand_.Score.Over);
+        if (padHand_.HonoursPosted.Seat != NoSeat) {
+            grid[1][1] = playerNames[padHand_.HonoursPosted.Seat] + " had Honors";
         }
     }
     grid[2][1] = "WE";

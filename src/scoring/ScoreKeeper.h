@@ -28,6 +28,9 @@ struct LastHand {
 struct PadPosting {
     bool BoardAlreadyScored = false;     // the hand file holds this player's score for the board
     bool HandAlreadyHasTricks = false;   // the hand record in memory carries a trick result
+    // The closed room's replay of the person's deal: scored for its own pad, while the rubber
+    // pad's line goes on describing the person's hand.
+    bool OtherRoom = false;
 };
 
 // The rubber pad grid: 10 rows of 3 cells.
@@ -70,6 +73,7 @@ private:
     void PostToPad(const DealHoldings& dealt);
 
     LastHand last_;
+    LastHand padHand_;  // the hand the pad's result line names: the person's last one
 };
 
 }  // namespace corvane

@@ -47,8 +47,8 @@ std::string DeleteFilesQuestion(const std::vector<std::string>& names) {
 }
 
 BridgeFileCatalogue::BridgeFileCatalogue(BridgeHandFileShelf& shelf, std::string player,
-                                         std::string folder, AskPerson ask)
-    : shelf_(shelf), player_(std::move(player)), ask_(std::move(ask)) {
+                                         std::string folder, AskPerson ask, TellReading tell)
+    : shelf_(shelf), player_(std::move(player)), ask_(std::move(ask)), tell_(std::move(tell)) {
     SetFolder(std::move(folder));
 }
 
@@ -68,7 +68,12 @@ std::string BridgeFileCatalogue::CurrentName() {
 }
 
 bool BridgeFileCatalogue::MakeCurrent(const std::string& path) {
-    for (const std::string& message : shelf_.Open(path)) ask_(message, MessageButtons::Ok);
+    const ReadingReport report = shelf_.Open(path);
+    if (tell_) {
+        tell_(report);
+    } else if (!report.Empty()) {
+        ask_(report.Text(), MessageButtons::Ok);
+    }
     BridgeHandFile* file = shelf_.CurrentFile();
     if (file == nullptr) return false;
     // Written now, so that a converted file has its ".ini" in the list at once.

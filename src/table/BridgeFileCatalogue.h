@@ -23,6 +23,8 @@ inline constexpr std::string_view OptionsFileName = "OPTIONS.INI";
 
 // Asks the person: a message with its buttons, answered.
 using AskPerson = std::function<MessageAnswer(const std::string& text, MessageButtons buttons)>;
+// Tells the person what opening a file found, in one go.
+using TellReading = std::function<void(const ReadingReport& report)>;
 
 // The deal files the catalogue lists: names ending in ".lin", "pbn" or ".ini" (any case), sorted
 // ignoring case. Empty when the folder cannot be read.
@@ -40,9 +42,10 @@ struct CatalogueBoard {
 
 class BridgeFileCatalogue {
   public:
-    // folder is where the list is taken from; an empty one is the player folder.
+    // folder is where the list is taken from; an empty one is the player folder. Without tell,
+    // what opening a file found is asked as one plain message.
     BridgeFileCatalogue(BridgeHandFileShelf& shelf, std::string player, std::string folder,
-                        AskPerson ask);
+                        AskPerson ask, TellReading tell = {});
 
     const std::string& Folder() const { return folder_; }
     void SetFolder(std::string folder);
@@ -69,7 +72,7 @@ class BridgeFileCatalogue {
 
   private:
     std::string PathOf(const std::string& name) const;
-    // Opens the file as the current one and saves it; the messages are shown.
+    // Opens the file as the current one and saves it; what opening found is told.
     bool MakeCurrent(const std::string& path);
     void FillBoards();
 
@@ -77,6 +80,7 @@ class BridgeFileCatalogue {
     std::string player_;
     std::string folder_;
     AskPerson ask_;
+    TellReading tell_;
     std::vector<CatalogueBoard> boards_;
 };
 

@@ -87,13 +87,12 @@ std::vector<std::string> PlayOrder(const std::vector<std::string>& stored, TSeat
 }  // namespace
 
 std::vector<std::string> BoardErrorMessages(const TBridgeINI& file) {
-    std::vector<std::string> messages;
-    const std::string count = std::to_string(file.ErrorList.size());
-    for (const auto& error : file.ErrorList) {
-        messages.push_back(count + " errors found in " + file.FileName() + "\r reading hand no " +
-                           file.Record.Values[tag::Board] + "\r\r" + error);
-    }
-    return messages;
+    // One message listing every error: a badly damaged board would otherwise cost a box a line.
+    if (file.ErrorList.empty()) return {};
+    std::string message = std::to_string(file.ErrorList.size()) + " errors found in " + file.FileName() +
+                          "\r reading hand no " + file.Record.Values[tag::Board] + "\r";
+    for (const auto& error : file.ErrorList) message += "\r" + error;
+    return {message};
 }
 
 bool BridgeHandFile::GetHand(int number, const DealContext& context, BoardRecord& board,
@@ -290,13 +289,13 @@ bool BridgeHandFileShelf::RestartNewHands(std::string& error) {
     return error.empty();
 }
 
-std::vector<std::string> BridgeHandFileShelf::Open(const std::string& path) {
+ReadingReport BridgeHandFileShelf::Open(const std::string& path) {
     std::string error;
     Close(error);
     current_ = std::make_unique<BridgeHandFile>(path);
-    auto messages = current_->Ini().OpenMessages();
-    if (!error.empty()) messages.insert(messages.begin(), error);
-    return messages;
+    ReadingReport report = current_->Ini().OpenReport();
+    if (!error.empty()) report.Problems.insert(report.Problems.begin(), error);
+    return report;
 }
 
 bool BridgeHandFileShelf::Close(std::string& error) {

@@ -10,7 +10,8 @@
 
 namespace corvane {
 
-// One message per reading error: the error count, the file, the board and the error line.
+// The reading errors of the loaded board in one message: the error count, the file, the board and
+// every error line; none without errors.
 std::vector<std::string> BoardErrorMessages(const TBridgeINI& file);
 
 class BridgeHandFile final : public TableHandFile {
@@ -64,8 +65,8 @@ public:
     void OpenNewHands() override;
     bool RestartNewHands(std::string& error) override;
     // Makes the file at path current; returns the messages to show after opening.
-    std::vector<std::string> Open(const std::string& path);
-    std::vector<std::string> OpenFile(const std::string& path) override { return Open(path); }
+    ReadingReport Open(const std::string& path);
+    ReadingReport OpenFile(const std::string& path) override { return Open(path); }
     // Saves the current file; false with the error when it could not.
     bool Close(std::string& error);
     // Lets the current file go without saving it (it is about to be deleted).

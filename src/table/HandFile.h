@@ -4,6 +4,7 @@
 
 #include "cards/Call.h"
 #include "cards/Dealer.h"
+#include "files/ReadingReport.h"
 
 #include <array>
 #include <string>
@@ -107,9 +108,9 @@ public:
     // Moves "New Hands.ini" to the trash and opens a new empty one; false with a message when
     // the old file could not be moved.
     virtual bool RestartNewHands(std::string& error) = 0;
-    // Makes the hand file at path current, a new empty one when there is none; the messages to
-    // show after opening.
-    virtual std::vector<std::string> OpenFile(const std::string& path) = 0;
+    // Makes the hand file at path current, a new empty one when there is none; what opening
+    // found, to show the person.
+    virtual ReadingReport OpenFile(const std::string& path) = 0;
 };
 
 }  // namespace corvane

@@ -64,7 +64,7 @@ public:
         return true;
     }
     void OpenOther(std::unique_ptr<TableHandFile> file) { other_ = std::move(file); }
-    std::vector<std::string> OpenFile(const std::string& path) override {
+    ReadingReport OpenFile(const std::string& path) override {
         other_ = std::make_unique<MemoryHandFile>(path.substr(path.find_last_of('/') + 1));
         return {};
     }

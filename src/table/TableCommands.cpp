@@ -184,8 +184,13 @@ void TableController::OpenFormClick(Form form) { view_.OpenForm(form, 0); }
 void TableController::DoubleDummyResults1Click() {
     if (File() == nullptr || board_.BoardText.empty()) return;
     CleanTable();
-    ResetAuction();
-    state_.Phase = PhaseBidding;
+    if (state_.Phase == PhaseHandOver) {
+        // The hand is over: its auction stays in view, and for Replay; only the cards go back.
+        RestoreDealtCards();
+    } else {
+        ResetAuction();
+        state_.Phase = PhaseBidding;
+    }
     DDTable1Click();
     // A table computed for another deal must never be shown as this one's.
     if (ddDeal_ != board_.Holdings) return;
@@ -288,8 +293,7 @@ int TableController::AddCustomDeal(const DealtBoard& deal) {
 }
 
 int TableController::PlaySavedCustomDeals(const std::string& path, int firstSaved) {
-    const std::vector<std::string> messages = files_.OpenFile(path);
-    for (const std::string& message : messages) view_.ShowMessage(message, MessageButtons::Ok);
+    view_.ShowReading(files_.OpenFile(path));
     const TableHandFile* file = File();
     if (file == nullptr || file->HighestHandNumber() < firstSaved) {
         files_.OpenNewHands();

@@ -162,8 +162,10 @@ void TableController::StartNewHand() {
         return;
     }
 
-    // A new board starts from a clean table: nothing of the last hand may carry over.
-    view_.StopTimer(TableTimer::ClearTable);
+    // A new board starts from a clean table: nothing of the last hand may carry over, not the
+    // trick of a play left half way nor the time the last play took.
+    CleanTable();
+    view_.SetCaption(Caption::PlayTime, "");
     state_.Phase = PhaseDealing;
     RefreshSeatFlags();
     // The last hand ended with every hand shown; the new deal is drawn as the options say.

@@ -272,10 +272,14 @@ void TableController::CleanTimerTimer() { ClearPlay(); }
 void TableController::EndOfHand() {
     state_.Phase = PhaseHandOver;
     view_.StopTimer(TableTimer::ClearTable);
+    // No card is to be played any more: the last selection (dummy's, after a claim) goes.
+    selectedCard_ = hintCard_ = NoCard;
+    view_.HighlightCard(state_.CurrentSeat, NoCard);
     view_.ShowPanel(Panel::PlayPad, false);
     view_.ShowPanel(Panel::ShowButton, false);
     PadPosting posting;
     posting.BoardAlreadyScored = state_.PlayedBefore == FinishedBefore;
+    posting.OtherRoom = !state_.OpenRoom;
     state_.HandScore = scores_.ScoreHand(state_.Contract, state_.Doubled, state_.Declarer,
                                          state_.DeclarerTricks,
                                          SeatVulnerable(board_.Vul, state_.Declarer),

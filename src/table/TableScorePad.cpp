@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace corvane {
 
@@ -15,6 +16,8 @@ namespace {
 std::string TwoDecimals(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
+    // Minus a nothing is nothing: "-0.00" reads as a loss that never was.
+    if (std::string_view(text) == "-0.00") return "0.00";
     return text;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cards/Cards.h"
+#include "files/ReadingReport.h"
 
 #include <cstdint>
 #include <string>
@@ -146,6 +147,11 @@ public:
     // Hands a mail or document link to the desktop's program for it. A view without one (the
     // terminal) says so with false, and the table tells the person where to write instead.
     virtual bool OpenUrl(const std::string& /*url*/) { return false; }
+    // What opening a file found, in one message: a view with room for a list shows the details
+    // in one. Nothing is shown when nothing was found.
+    virtual void ShowReading(const ReadingReport& report) {
+        if (!report.Empty()) ShowMessage(report.Text(), MessageButtons::Ok);
+    }
 };
 
 }  // namespace corvane

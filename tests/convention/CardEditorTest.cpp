@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 namespace corvane {
@@ -356,12 +358,59 @@ TEST_F(CardEditorFiles, ReloadReadsBothCardsAgain) {
 TEST(CardEditorPages, FindsAKeyByItsCaption) {
     const auto found = FindControlsByCaption("lebensohl");
     ASSERT_FALSE(found.empty());
-    EXPECT_EQ(found.front().Page, 17);
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const CCControlPlace& place) {
+        return place.Page == 17 && place.Structure == 0;
+    }));
     EXPECT_EQ(FindControlsByCaption("vpre2n").front().ControlName, "RGVPRE2N");
     EXPECT_TRUE(FindControlsByCaption("  ").empty());
     EXPECT_EQ(PlainCaption("2 Clubs && 2 Diamonds"), "2 Clubs & 2 Diamonds");
     EXPECT_EQ(ControlItems(CCPageByNumber(19).Controls[7]),
               (std::vector<std::string>{"K", "Q", "x"}));
+}
+
+TEST(CardEditorPages, FindsTheConventionsOfTheNotrumpWindowUnderItsPage) {
+    const auto found = FindControlsByCaption("stayman");
+    const auto box = std::find_if(found.begin(), found.end(), [](const CCControlPlace& place) {
+        return place.ControlName == "cbSTAY";
+    });
+    ASSERT_NE(box, found.end());
+    EXPECT_EQ(box->Page, 2);  // the 1NT page, whose "Main NT" button opens the window
+    EXPECT_EQ(box->Structure, 'M');
+    EXPECT_EQ(box->Caption, "Main NT: Conventions: Stayman");
+    // The 2NT pages are still found, after it.
+    EXPECT_TRUE(std::any_of(box, found.end(), [](const CCControlPlace& place) {
+        return place.ControlName == "RG2N3C" && place.Structure == 0;
+    }));
+}
+
+TEST_F(CardEditorFiles, ClosingAnEditedPageAsksBeforeTheEditIsLost) {
+    CardEditor editor(folder.Path(), "Mine.cc", "Std American.cc", view, trash);
+    editor.Open();
+    const std::string before = Text("Mine.cc");
+
+    // Unchanged: closed without a word.
+    ASSERT_TRUE(editor.OpenPage(2));
+    EXPECT_TRUE(editor.ClosePage());
+    EXPECT_TRUE(view.Asked.empty());
+
+    // Changed and the answer is No: the edit goes, the file stays.
+    ASSERT_TRUE(editor.OpenPage(2));
+    editor.Page()->StateOf("ONAH")->Text = "15";
+    view.Answer = false;
+    EXPECT_TRUE(editor.ClosePage());
+    EXPECT_EQ(view.Asked.size(), 1u);
+    EXPECT_EQ(editor.Page(), nullptr);
+    EXPECT_EQ(Text("Mine.cc"), before);
+
+    // Changed and the answer is Yes: saved; a page that cannot be saved stays open.
+    ASSERT_TRUE(editor.OpenPage(2));
+    editor.Page()->StateOf("ONAL")->Text = "15";
+    view.Answer = true;
+    EXPECT_FALSE(editor.ClosePage());
+    ASSERT_NE(editor.Page(), nullptr);
+    editor.Page()->StateOf("ONAL")->Text = "11";
+    EXPECT_TRUE(editor.ClosePage());
+    EXPECT_EQ(ReadCardFile(folder.File("Mine.cc"))->Value("ONAL"), "11");
 }
 
 }  // namespace

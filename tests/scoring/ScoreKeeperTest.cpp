@@ -219,6 +219,18 @@ TEST(ScorePadTest, GridLayoutAndTotals) {
     EXPECT_EQ(keeper.Pad, ScorePad{});
 }
 
+TEST(ScorePadTest, TheOtherRoomsHandLeavesThePadsLineToThePersonsHand) {
+    ScoreKeeper keeper;
+    keeper.ScoreHand(BidCode(4, Spades), 0, South, 10, false, ImpScoring, PlainDeal());
+    PadPosting closedRoom;
+    closedRoom.OtherRoom = true;
+    keeper.ScoreHand(BidCode(3, Hearts), 0, North, 8, false, ImpScoring, PlainDeal(), closedRoom);
+    // The closed room's own pad still reads its result...
+    EXPECT_EQ(keeper.HandResultText("North", BidCode(3, Hearts), 0), "North down 1 in 3~H");
+    // ...while the rubber pad names the person's contract.
+    EXPECT_EQ(keeper.ShowScorePad(Names)[0][0], "South made 4~S");
+}
+
 TEST(ScorePadTest, PlayerFileKeys) {
     EXPECT_EQ(ScorePadKey(1, PadCounter::GamesWon), "N-SGamesWon");
     EXPECT_EQ(ScorePadKey(2, PadCounter::Game3), "E-WGame3");

@@ -58,7 +58,7 @@ TEST(HandLoading, AMissingBoardIsDealtWrittenAndThenLoadedFromTheFile) {
     EXPECT_EQ(again.HighestHandNumber(), 3);
 }
 
-TEST(HandLoading, ABoardWithReadingErrorsIsNotUsedAndEachErrorIsShown) {
+TEST(HandLoading, ABoardWithReadingErrorsIsNotUsedAndItsErrorsAreListedInOneMessage) {
     TempFolder folder;
     const std::string path = folder.File("club.ini");
     WriteFile(path, "[_1]\nBoard=1\nDealer=X\nDeal=N:AKQ\n");
@@ -67,9 +67,9 @@ TEST(HandLoading, ABoardWithReadingErrorsIsNotUsedAndEachErrorIsShown) {
     BoardRecord board;
     std::vector<std::string> messages;
     EXPECT_FALSE(file.GetHand(1, RandomDealing(dealing), board, messages));
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0], "2 errors found in club.ini\r reading hand no 1\r\rDealer not N,E,S, or  W : X");
-    EXPECT_EQ(messages[1], "2 errors found in club.ini\r reading hand no 1\r\r 52 cards not dealt : N:AKQ");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "2 errors found in club.ini\r reading hand no 1\r\rDealer not N,E,S, or  W : X"
+                           "\r 52 cards not dealt : N:AKQ");
     EXPECT_EQ(ReadFile(path), "[_1]\nBoard=1\nDealer=X\nDeal=N:AKQ\n");  // the file is left alone
 }
 
@@ -133,7 +133,7 @@ TEST(HandLoading, TheShelfKeepsNewHandsInThePlayerFolderAndRestartsIt) {
     EXPECT_TRUE(std::filesystem::exists(folder.File("New Hands.ini")));
 
     WriteFile(folder.File("Saved Hands.ini"), "[_4]\nDealer=N\nDeal=N:...\n");
-    EXPECT_TRUE(shelf.Open(folder.File("Saved Hands.ini")).empty());
+    EXPECT_TRUE(shelf.Open(folder.File("Saved Hands.ini")).Empty());
     EXPECT_EQ(shelf.Current()->HighestHandNumber(), 4);
 
     std::string error;

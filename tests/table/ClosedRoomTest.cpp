@@ -41,6 +41,15 @@ class ClosedRoomTest : public TableTest {
     }
 };
 
+TEST_F(ClosedRoomTest, ABoardTiedInBothRoomsWinsNothingNotMinusNothing) {
+    PlayByComputer({Pass, BidCode(4, Spades)}, {Pass, BidCode(4, Spades)});
+    ASSERT_EQ(S().Phase, PhaseHandOver);
+    const auto closed = Closed();
+    ASSERT_TRUE(closed);
+    if (closed->ScoreIMP != 0) GTEST_SKIP() << "the rooms took different tricks";
+    EXPECT_EQ(table->ScorePad()[7][1], "0.00");
+}
+
 TEST_F(ClosedRoomTest, TheClosedRoomReplaysTheBoardAndThePadComparesBothRooms) {
     options.PlayerName = "Ann";
     PlayByComputer({Pass, BidCode(4, Spades)}, {Pass, BidCode(2, Spades)});

@@ -16,6 +16,7 @@
 #include "ui/files/TSaveHandDlg.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -69,16 +70,37 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// The messages opening a file should not have shown. Warranted are the box each tag the program
-// does not know gets (its name, for a tag the file holds), and a comment or tag value reported
-// open on a line where the file really leaves one open.
+// The findings of the messages opening a file showed: the detail lines of a report (after its
+// summary and a blank line), without their "Skipped: " or "Tag kept: " lead, or a lone message.
+QStringList Findings(const QStringList& messages) {
+    QStringList findings;
+    for (const QString& message : messages) {
+        QStringList lines = message.split(QLatin1Char('\n'));
+        const auto blank = lines.indexOf(QString());
+        if (blank < 0) {
+            findings << message;
+            continue;
+        }
+        for (QString line : lines.mid(blank + 1)) {
+            for (const QString& lead : {QStringLiteral("Skipped: "), QStringLiteral("Tag kept: ")}) {
+                if (line.startsWith(lead)) line.remove(0, lead.size());
+            }
+            findings << line;
+        }
+    }
+    return findings;
+}
+
+// The findings opening a file should not have shown. Warranted are the tags the program does not
+// know (their names, for tags the file holds), and a comment or tag value reported open on a line
+// where the file really leaves one open.
 QStringList UnwarrantedMessages(const QStringList& messages, const std::string& fileText) {
     static const QRegularExpression tagName(QStringLiteral("^[A-Za-z0-9_]+$"));
     static const QRegularExpression notClosed(
         QStringLiteral("^(Comment|Tag value) not closed at line (\\d+)$"));
     const std::vector<std::string> lines = Lines(fileText);
     QStringList unwarranted;
-    for (const QString& message : messages) {
+    for (const QString& message : Findings(messages)) {
         if (tagName.match(message).hasMatch() &&
             fileText.find("[" + message.toStdString() + " ") != std::string::npos)
             continue;
@@ -225,6 +247,7 @@ class BridgeFileFormTest : public QObject {
             messages_.clear();
             form.OpenFile(name);
             const QStringList errors = UnwarrantedMessages(messages_, ReadText(file.string()));
+            if (messages_.size() > 1) problems << name + QStringLiteral(": more than one message");
             if (!errors.isEmpty())
                 problems << name + QStringLiteral(": ") + errors.join(QLatin1Char('|'));
             const QString ini = QString::fromStdString(file.stem().string() + ".ini");
@@ -246,6 +269,50 @@ class BridgeFileFormTest : public QObject {
         for (const QString& problem : problems) qWarning("%s", qPrintable(problem.left(300)));
         QVERIFY2(problems.isEmpty(),
                  qPrintable(QStringLiteral("%1 files with problems").arg(problems.size())));
+    }
+
+    void AFileFullOfUnknownTagsIsSummedUpInOneListedReport() {
+        // Three games, each with tags the program has no use for, and one comment left open.
+        const std::vector<std::string> hands{"AKQJ.T98.765.432", "T98.765.432.AKQJ", "765.432.AKQJ.T98",
+                                             "432.AKQJ.T98.765"};
+        std::string text;
+        for (int board = 1; board <= 3; ++board) {
+            std::string deal = "N:";
+            for (int seat = 0; seat < 4; ++seat)
+                deal += hands[std::size_t((seat + board) % 4)] + (seat < 3 ? " " : "");
+            text += "[Event \"Club\"]\n[Board \"" + std::to_string(board) +
+                    "\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"" + deal +
+                    "\"]\n[AnnotatorNA \"x\"]\n[EastNA \"y\"]\n[Extra" + std::to_string(board) + " \"z\"]\n\n";
+        }
+        text += "{ never closed\n";
+        std::ofstream(folder_ + "/club.pbn") << text;
+        BridgeFileCatalogue catalogue(*shelf_, "Tess", folder_, AskWithMessageBoxes(nullptr),
+                                      [](const ReadingReport& report) { ShowReading(nullptr, report); });
+        TBridgeFileForm form(catalogue, {});
+
+        form.OpenFile(QStringLiteral("club.pbn"));
+        QCOMPARE(messages_.size(), 1);
+        const QStringList lines = messages_[0].split(QLatin1Char('\n'));
+        QCOMPARE(lines[0], QStringLiteral("3 deals read from club.pbn."));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("1 problem was found")), qPrintable(messages_[0]));
+        QCOMPARE(lines[2], QStringLiteral("5 tags the program does not use were kept with the deals."));
+        QCOMPARE(Findings(messages_),
+                 (QStringList{QStringLiteral("Comment not closed at line 28"),
+                              QStringLiteral("AnnotatorNA"), QStringLiteral("EastNA"),
+                              QStringLiteral("Extra1"), QStringLiteral("Extra2"),
+                              QStringLiteral("Extra3")}));
+
+        // Shown to a person, the details scroll in a list under the summary.
+        SetMessageResponder({});
+        int listed = -1;
+        QTimer::singleShot(0, [&listed] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box != nullptr && box->objectName() == QStringLiteral("ReadingReport"));
+            listed = box->findChild<QListWidget*>(QStringLiteral("Details"))->count();
+            qobject_cast<QDialog*>(box)->accept();
+        });
+        form.OpenFile(QStringLiteral("club.pbn"));
+        QCOMPARE(listed, 6);
     }
 
     void TheCatalogueRefusesOptionsDeletesAndGoesBackToNewHands() {

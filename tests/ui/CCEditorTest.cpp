@@ -28,6 +28,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -395,6 +398,50 @@ class CCEditorTest : public QObject {
         QCOMPARE(Value("Mine.cc", "M:STAY"), "X");
     }
 
+    void ClosingAnEditedPageAsksFirst() {
+        TCCForm form(Folder(), "Mine.cc", "Mine.cc");
+        const QByteArray before = FileBytes(Path(QStringLiteral("Mine.cc")));
+        QVERIFY(form.OpenPageClick(2));
+        SetText(form, QStringLiteral("ONAH"), QStringLiteral("16"));
+        answers_ << QMessageBox::No;
+        form.ClosePageClick();
+        QCOMPARE(asked_, QStringList{QStringLiteral(
+                             "Do you want to save your changes to this section of the Convention Card?")});
+        QVERIFY(!form.PageWidget());
+        QCOMPARE(FileBytes(Path(QStringLiteral("Mine.cc"))), before);
+
+        QVERIFY(form.OpenPageClick(2));
+        SetText(form, QStringLiteral("ONAH"), QStringLiteral("16"));
+        form.ClosePageClick();  // Yes
+        QVERIFY(!form.PageWidget());
+        QCOMPARE(Value(QStringLiteral("Mine.cc"), "ONAH"), std::string("16"));
+    }
+
+    // On a screen too short for it the notrump window opens within the screen, its buttons in
+    // view and the conventions scrolling.
+    void TheNotrumpWindowFitsTheScreen() {
+        TCCForm form(Folder(), "Mine.cc", "Mine.cc");
+        TNTCnvts dialog(form.Editor(), 'M', &form);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect screen = dialog.screen()->availableGeometry();
+        QVERIFY2(screen.contains(dialog.frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(dialog.frameGeometry().width())
+                                .arg(dialog.frameGeometry().height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        for (const char* name : {"Save", "Close", "Erase"}) {
+            QWidget* button = Child<QWidget>(&dialog, QString::fromLatin1(name));
+            QVERIFY(button->isVisible());
+            QVERIFY(dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size())));
+        }
+        auto* scroll = Child<QScrollArea>(&dialog, QStringLiteral("PageScroll"));
+        // Everything is reachable: what the view does not show, its scroll bar does.
+        QVERIFY(scroll->viewport()->height() >= dialog.PageWidget()->minimumSizeHint().height() ||
+                scroll->verticalScrollBar()->maximum() > 0);
+    }
+
     void ChoosingCopyingAndDeletingCards() {
         TCCForm form(Folder(), "Std American.cc", "Two over One.cc");
         form.ChooseSideCard(2, QStringLiteral("Mine.cc"));
@@ -439,10 +486,32 @@ class CCEditorTest : public QObject {
         QLineEdit* filter = Child<QLineEdit>(&form, QStringLiteral("Filter"));
         QTest::keyClicks(filter, QStringLiteral("lebensohl"));
         QListWidget* found = Child<QListWidget>(&form, QStringLiteral("Found"));
-        QVERIFY(found->count() >= 1);
-        QVERIFY(found->item(0)->text().startsWith(QStringLiteral("Vs. Preempts")));
-        QVERIFY(form.ShowFound(0));
+        const auto rowStarting = [found](const QString& start) {
+            for (int row = 0; row < found->count(); ++row) {
+                if (found->item(row)->text().startsWith(start)) return row;
+            }
+            return -1;
+        };
+        const int preempts = rowStarting(QStringLiteral("Vs. Preempts"));
+        QVERIFY(preempts >= 0);
+        QVERIFY(form.ShowFound(preempts));
         QCOMPARE(form.PageWidget()->objectName(), QStringLiteral("TPage17"));
+
+        // Stayman after 1NT lives in the window of the 1NT page's "Main NT" button: found, it
+        // opens with the box in focus.
+        filter->clear();
+        QTest::keyClicks(filter, QStringLiteral("Stayman"));
+        const int stayman = rowStarting(QStringLiteral("1NT - Main NT: Conventions: Stayman"));
+        QVERIFY2(stayman >= 0, qPrintable(found->item(0)->text()));
+        QString focused;
+        QTimer::singleShot(0, this, [&focused] {
+            auto* dialog = qobject_cast<TNTCnvts*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (QWidget* focus = dialog->focusWidget()) focused = focus->objectName();
+            dialog->reject();
+        });
+        QVERIFY(form.ShowFound(stayman));
+        QCOMPARE(focused, QStringLiteral("cbSTAY"));
 
         form.OpenPageClick(13);
         auto* page = qobject_cast<TPage13*>(form.PageWidget());

@@ -11,8 +11,12 @@
 #include "ui/common/Text.h"
 #include "ui/dialogs/TDlgNewSeed.h"
 #include "ui/scoring/RubberPadWindow.h"
+#include "ui/settings/Colors.h"
 #include "ui/table/DDPanel.h"
 
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -191,6 +195,58 @@ private Q_SLOTS:
         QCOMPARE(dialog.Grid()->rowCount(), 0);
         QVERIFY(dialog.Grid()->isHidden());
         QVERIFY(dialog.findChild<QLabel*>()->text().contains(QStringLiteral("no call")));
+    }
+
+    void AMeaningIsShownWholeAndLongTextBreaksIntoLines() {
+        const std::string meaning =
+            "Stayman, 8+ HCP, asks for a four-card major, may hold up to 5 spades, unbalanced or not";
+        TableAuction auction;
+        auction.Reset(North);
+        QVERIFY(auction.Accept(BidCode(1, NoTrump), "15-17 HCP"));
+        QVERIFY(auction.Accept(Pass));
+        QVERIFY(auction.Accept(BidCode(2, Clubs), meaning));
+        SeatCallsDialog dialog(auction, South);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QFontMetrics metrics(dialog.Grid()->font());
+        QVERIFY(dialog.Grid()->columnWidth(1) >= MarkupWidth(metrics, QString::fromStdString(meaning)));
+        QVERIFY(dialog.Grid()->item(0, 1)->toolTip().contains(QStringLiteral("unbalanced or not")));
+
+        // Broken at blanks, no line wider than asked where the words allow, nothing lost.
+        const QString text = QStringLiteral("Partner ~S raise, up to 5 spades, unbalanced");
+        const QString wrapped = WrapMarkup(text, metrics, MarkupWidth(metrics, QStringLiteral("Partner ~S raise, up")));
+        QVERIFY(wrapped.count(QLatin1Char('\n')) >= 1);
+        for (const QString& line : wrapped.split(QLatin1Char('\n')))
+            QVERIFY(MarkupWidth(metrics, line) <= MarkupWidth(metrics, QStringLiteral("Partner ~S raise, up")));
+        QCOMPARE(wrapped.split(QLatin1Char('\n')).join(QLatin1Char(' ')), text);
+    }
+
+    void ReadableGreyForDisabledText() {
+        // Disabled menu entries and buttons stay legible on the ground they are drawn on.
+        const auto contrast = [](const QColor& a, const QColor& b) { return std::abs(a.lightness() - b.lightness()); };
+        const QPalette palette = WithReadableDisabledText(QPalette(QColor(0xef, 0xef, 0xef)));
+        QVERIFY(contrast(palette.color(QPalette::Disabled, QPalette::WindowText),
+                         palette.color(QPalette::Active, QPalette::Window)) >= 90);
+        QVERIFY(palette.color(QPalette::Disabled, QPalette::WindowText) !=
+                palette.color(QPalette::Active, QPalette::WindowText));
+        QVERIFY(contrast(palette.color(QPalette::Disabled, QPalette::ButtonText),
+                         palette.color(QPalette::Active, QPalette::Button)) >= 90);
+    }
+
+    void TheStartOfAnOverlongTextStaysInView() {
+        // Text too wide for its box loses its end, not its beginning, whatever its alignment:
+        // centred or right-aligned it is drawn as it would be from the left.
+        const auto draw = [](int alignment) {
+            QImage image(80, 20, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            PaintMarkup(painter, QRect(0, 0, 80, 20), alignment | Qt::AlignVCenter,
+                        QStringLiteral("Std American N made 2~H + 2"), Qt::black);
+            return image;
+        };
+        const QImage left = draw(Qt::AlignLeft);
+        QCOMPARE(draw(Qt::AlignHCenter), left);
+        QCOMPARE(draw(Qt::AlignRight), left);
     }
 
     void RubberPadShowsTheCoreGrid() {

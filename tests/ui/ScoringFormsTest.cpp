@@ -15,6 +15,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -271,7 +274,7 @@ class ScoringFormsTest : public QObject {
         host.PlayerName = "Ann";
         host.OpenHandFile = [&](const std::string& path) {
             current = std::make_unique<TBridgeINI>(path);
-            return std::vector<std::string>{};
+            return ReadingReport{};
         };
         host.File = [&] { return current.get(); };
         host.DealBoard = [&](int board, std::vector<std::string>&) {
@@ -362,6 +365,45 @@ class ScoringFormsTest : public QObject {
         pad.findChild<QAction*>(QStringLiteral("Close"))->trigger();
         QCOMPARE(pad.HandNumber(), 2);
         QVERIFY(options.MatchRect.Top != -1);
+    }
+
+    // The forms open whole within the (small, 800x600) test screen: the match pad with every
+    // column and its Close in sight though its stored size is the first, tiny one; the score
+    // book's table page with its hand diagrams unclipped, scrolling where the screen is short.
+    void FormsOpenWholeWithinTheScreen() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Match 7-4.ini"));
+        Write(path, BookText());
+        TBridgeINI file(path.toStdString());
+        Options options;
+        options.FirstHandInMatch = 1;
+        options.LastHandInMatch = 3;
+        options.MatchRect = {0, 0, 200, 200};  // as a new player file has it
+        TMatchScoreDlg pad({&file, "Ann", 3, {}}, options);
+        pad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pad));
+        const QRect screen = pad.screen()->availableGeometry();
+        QVERIFY2(screen.contains(pad.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(pad.frameGeometry().x()).arg(pad.frameGeometry().y())
+                                .arg(pad.frameGeometry().width()).arg(pad.frameGeometry().height())));
+        QCOMPARE(pad.Grid()->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(pad.Grid()->verticalScrollBar()->maximum(), 0);
+        auto* menu = pad.findChild<QMenuBar*>();
+        QAction* close = pad.findChild<QAction*>(QStringLiteral("Close"));
+        QVERIFY(menu->rect().contains(menu->actionGeometry(close)));
+        QVERIFY(!menu->actionGeometry(close).isEmpty());
+
+        TScoreBook book({&file, 0, 1, false, 1, "Ann", ImpScoring});
+        book.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&book));
+        QCOMPARE(Find<QTabWidget>(book, "Pages")->currentIndex(), int(TScoreBook::TablePage));
+        QVERIFY(screen.contains(book.frameGeometry()));
+        for (const char* name : {"Hand0", "Hand1", "Hand2", "Hand3", "TrickGrid"}) {
+            auto* grid = Find<MarkupGrid>(book, name);
+            QVERIFY2(grid->height() >= grid->ContentsSize().height() &&
+                         grid->width() >= grid->ContentsSize().width(),
+                     name);
+        }
     }
 
     void AnalysisFormShowsTheRecordAndClearsIt() {

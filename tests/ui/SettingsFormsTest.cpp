@@ -15,14 +15,18 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace corvane::ui::test {
 
@@ -66,6 +70,36 @@ private Q_SLOTS:
         QCOMPARE(form.Panel(1)->text(), QStringLiteral("1-2-3"));
         QCOMPARE(form.Values().MainFore, 0x030201);
         QCOMPARE(options.MainFore, 0x808000);  // the caller's record is untouched until it takes Values()
+    }
+
+    void PreferencesMarkTheColoursInUse() {
+        Options options = DefaultOptions("/tmp/");
+        UseScheme(options, ColorSchemes[2]);
+        const auto checked = [](const TSetupOptions& form) {
+            for (const QRadioButton* radio : form.findChildren<QRadioButton*>()) {
+                const QString text = radio->text();
+                const bool scheme = text == QStringLiteral("Custom") ||
+                                    std::any_of(ColorSchemes.begin(), ColorSchemes.end(), [&text](const ColorScheme& s) {
+                                        return text == QString::fromLatin1(s.Name);
+                                    });
+                if (scheme && radio->isChecked()) return text;
+            }
+            return QString();
+        };
+        QCOMPARE(checked(TSetupOptions(options, false)), QStringLiteral("Gray / Blue"));
+        options.MainBack = 0x123456;
+        QCOMPARE(checked(TSetupOptions(options, false)), QStringLiteral("Custom"));
+        TSetupOptions form(options, false);
+        // On the small test screen the form stays within it, its buttons in view.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+        auto* ok = form.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QVERIFY(form.rect().contains(QRect(ok->mapTo(&form, QPoint(0, 0)), ok->size())));
+        bool spelled = false;
+        for (const QRadioButton* radio : form.findChildren<QRadioButton*>())
+            spelled = spelled || radio->text() == QStringLiteral("Automatically after");
+        QVERIFY(spelled);
     }
 
     void StoredColoursAreBlueGreenRed() {

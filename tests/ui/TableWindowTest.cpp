@@ -16,10 +16,14 @@
 #include "ui/desktop/DealerOptionsPanel.h"
 #include "ui/desktop/TDeskTop.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace corvane::ui::test {
 
@@ -281,6 +285,52 @@ class TableWindowTest : public QObject {
                                &reread};
         TDeskTop again(services);
         QCOMPARE(again.size(), QSize(1100, 700));
+    }
+
+    void KeysReachTheTableAgainAfterADialogCloses() {
+        // The explain dialog for real, closed by the person as soon as it is up.
+        desk_->SetFormResponder([](Form form, std::int32_t) -> std::optional<FormResult> {
+            if (form == Form::SeatCalls) return std::nullopt;
+            return FormResult{};
+        });
+        bool closed = false;
+        std::function<void()> closeWhenUp = [&closed, &closeWhenUp] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->reject();
+                closed = true;
+                return;
+            }
+            QTimer::singleShot(10, closeWhenUp);
+        };
+        QTimer::singleShot(10, closeWhenUp);
+        Run([this] { desk_->Controller().ExplainBidsClick(East); });
+        QVERIFY(closed);
+        QVERIFY(desk_->isActiveWindow());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr && focus->window() == desk_.get() && focus->isEnabled());
+
+        // F8 shows all four hands, and the bidding keys call.
+        Key(Qt::Key_F8);
+        for (TSeat seat = North; seat <= West; ++seat) QVERIFY(desk_->Controller().IsHandShown(seat));
+        const std::size_t calls = desk_->Controller().Auction().Calls().size();
+        Key('1');
+        Key('H');
+        QVERIFY(desk_->Controller().Auction().Calls().size() > calls);
+    }
+
+    void TheTestPadSaysItIsOne() {
+        QWidget* caption = desk_->Box()->findChild<QWidget*>(QStringLiteral("TestPadCaption"));
+        QVERIFY(caption != nullptr);
+        QVERIFY(!caption->isVisible());
+        desk_->SetFormResponder([](Form form, std::int32_t) -> std::optional<FormResult> {
+            if (form == Form::TestPad) return std::nullopt;
+            return FormResult{};
+        });
+        Run([this] { desk_->Controller().ProcessBid("Te"); });
+        QVERIFY(desk_->Box()->TestMode());
+        QVERIFY(caption->isVisible());
+        Run([this] { desk_->Controller().ProcessBid("Te"); });
+        QVERIFY(!caption->isVisible());
     }
 
   private:

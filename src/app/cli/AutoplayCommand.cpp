@@ -4,6 +4,7 @@
 #include "app/cli/BiddingOptions.h"
 #include "app/cli/CliCommand.h"
 #include "app/cli/TerminalTableView.h"
+#include "app/cli/TerminalText.h"
 
 #include "cards/CallText.h"
 #include "files/HandFileKeys.h"
@@ -129,7 +130,7 @@ int RunAutoplay(const AutoplayOptions& opts) {
     }
     const std::filesystem::path filePath(path);
     BridgeHandFileShelf shelf(filePath.has_parent_path() ? filePath.parent_path().string() : ".");
-    for (const auto& message : shelf.Open(path)) std::cerr << message << '\n';
+    if (const ReadingReport read = shelf.Open(path); !read.Empty()) std::cerr << MessageText(read.Text()) << '\n';
 
     BiddingData data;
     opts.bidding.LoadOrFail(data);

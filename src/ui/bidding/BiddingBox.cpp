@@ -3,6 +3,7 @@
 #include "ui/common/MarkupButton.h"
 
 #include <QGridLayout>
+#include <QLabel>
 
 namespace corvane::ui {
 
@@ -68,6 +69,16 @@ BiddingBox::BiddingBox(QWidget* parent) : QWidget(parent) {
         helpers_[i] = button;
         grid->addWidget(button, 8 + int(i) / 2, int(i % 2) * 3, 1, i % 2 ? 2 : 3);
     }
+    // Green alone does not say why a call opens the pad instead of being made.
+    auto* caption = new QLabel(QStringLiteral("Test Pad"), this);
+    caption->setObjectName(QStringLiteral("TestPadCaption"));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setToolTip(QStringLiteral("Calls are explained here, not made; \"Test Bid\" returns to bidding"));
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    caption->hide();
+    grid->addWidget(caption, 10, 0, 1, 5);
 }
 
 void BiddingBox::SetEnabledCalls(const CallSet& calls) {
@@ -89,6 +100,7 @@ void BiddingBox::SetTestMode(bool on) {
     pal.setColor(QPalette::Window, on ? TestPadColor : parentWidget() ? parentWidget()->palette().color(QPalette::Window)
                                                                        : QPalette().color(QPalette::Window));
     setPalette(pal);
+    findChild<QLabel*>(QStringLiteral("TestPadCaption"))->setVisible(on);
 }
 
 void BiddingBox::SetHintCall(CallCode call) {

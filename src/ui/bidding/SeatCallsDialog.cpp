@@ -1,12 +1,15 @@
 #include "ui/bidding/SeatCallsDialog.h"
 
 #include "cards/CallText.h"
+#include "ui/common/FitOnScreen.h"
 #include "ui/common/Text.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace corvane::ui {
 
@@ -38,7 +41,18 @@ SeatCallsDialog::SeatCallsDialog(const TableAuction& auction, TSeat seat, QWidge
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(420, 260);
+    // Wide enough for the longest meaning where the screen allows; a meaning still too long for
+    // the screen is whole in its cell's tip.
+    grid_->resizeColumnsToContents();
+    grid_->resizeRowsToContents();
+    for (int r = 0; r < grid_->rowCount(); ++r) {
+        if (QTableWidgetItem* meaning = grid_->item(r, 1)) meaning->setToolTip(MarkupToHtml(grid_->CellMarkup(r, 1)));
+    }
+    const QMargins margins = layout->contentsMargins();
+    const QSize cells = grid_->ContentsSize();
+    FitOnScreen(this, QSize(std::max(420, cells.width() + margins.left() + margins.right()),
+                            std::max(260, cells.height() + buttons->sizeHint().height() + layout->spacing() +
+                                              margins.top() + margins.bottom())));
 }
 
 }  // namespace corvane::ui

@@ -36,7 +36,8 @@ public:
         QStyleOptionViewItem plain = option;
         initStyleOption(&plain, index);
         const QFontMetrics metrics(plain.font);
-        return QSize(MarkupWidth(metrics, plain.text) + 8, metrics.height() + 4);
+        return QSize(MarkupWidth(metrics, plain.text) + 8,
+                     int(plain.text.count(u'\n') + 1) * metrics.height() + 4);
     }
 };
 
@@ -91,6 +92,15 @@ void MarkupGrid::FitToContents() {
     for (int c = 0; c < columnCount(); ++c) width += columnWidth(c);
     for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
     setMinimumSize(width, std::min(height, 400));
+}
+
+QSize MarkupGrid::ContentsSize() const {
+    int width = 2 * frameWidth(), height = 2 * frameWidth();
+    for (int c = 0; c < columnCount(); ++c) width += columnWidth(c);
+    for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
+    if (!verticalHeader()->isHidden()) width += verticalHeader()->sizeHint().width();
+    if (!horizontalHeader()->isHidden()) height += horizontalHeader()->sizeHint().height();
+    return {width, height};
 }
 
 }  // namespace corvane::ui

@@ -31,6 +31,8 @@ public:
     void SetCellFont(int row, int column, const QFont& font);
     // Heights and widths to fit the contents, without scroll bars when the grid is small.
     void FitToContents();
+    // The size that shows every cell, headers included, without scrolling.
+    QSize ContentsSize() const;
 };
 
 }  // namespace corvane::ui

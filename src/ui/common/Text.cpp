@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace corvane::ui {
@@ -104,29 +106,62 @@ QString MarkupToHtml(const QString& text) {
 }
 
 int MarkupWidth(const QFontMetrics& metrics, const QString& text) {
-    int width = 0;
-    for (const MarkupRun& run : ParseMarkup(text)) width += metrics.horizontalAdvance(run.Text);
-    return width;
+    int widest = 0;
+    for (const QString& line : text.split(u'\n')) {
+        int width = 0;
+        for (const MarkupRun& run : ParseMarkup(line)) width += metrics.horizontalAdvance(run.Text);
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
+
+QString WrapMarkup(const QString& text, const QFontMetrics& metrics, int width) {
+    if (MarkupWidth(metrics, text) <= width) return text;
+    // The text's own indent stays in front of its first line.
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == u' ') ++start;
+    QStringList lines;
+    QString line = text.left(start);
+    for (const QString& word : text.mid(start).split(u' ')) {
+        const bool empty = line.trimmed().isEmpty();
+        const QString longer = empty ? line + word : line + u' ' + word;
+        if (!empty && MarkupWidth(metrics, longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines.join(u'\n');
 }
 
 void PaintMarkup(QPainter& painter, const QRect& box, int alignment, const QString& text,
                  const QColor& textColor, bool grey) {
     const QFontMetrics metrics(painter.font());
-    const int width = MarkupWidth(metrics, text);
-    int x = box.left();
-    if (alignment & Qt::AlignRight) {
-        x = box.right() - width;
-    } else if (alignment & Qt::AlignHCenter) {
-        x = box.left() + (box.width() - width) / 2;
-    }
-    int baseline = box.top() + metrics.ascent();
-    if (alignment & Qt::AlignVCenter) baseline = box.top() + (box.height() + metrics.ascent() - metrics.descent()) / 2;
-    if (alignment & Qt::AlignBottom) baseline = box.bottom() - metrics.descent();
+    const QStringList lines = text.split(u'\n');
+    const int block = int(lines.size()) * metrics.height();
+    int top = box.top();
+    if (alignment & Qt::AlignVCenter) top = box.top() + (box.height() - block) / 2;
+    if (alignment & Qt::AlignBottom) top = box.bottom() + 1 - block;
     painter.save();
-    for (const MarkupRun& run : ParseMarkup(text)) {
-        painter.setPen(!grey && run.Color.isValid() ? run.Color : textColor);
-        painter.drawText(QPoint(x, baseline), run.Text);
-        x += metrics.horizontalAdvance(run.Text);
+    for (const QString& line : lines) {
+        const int width = MarkupWidth(metrics, line);
+        int x = box.left();
+        if (alignment & Qt::AlignRight) {
+            x = box.right() - width;
+        } else if (alignment & Qt::AlignHCenter) {
+            x = box.left() + (box.width() - width) / 2;
+        }
+        // Text wider than its box keeps its start in view: a name cut at the front reads wrong.
+        x = std::max(x, box.left());
+        const int baseline = top + metrics.ascent();
+        for (const MarkupRun& run : ParseMarkup(line)) {
+            painter.setPen(!grey && run.Color.isValid() ? run.Color : textColor);
+            painter.drawText(QPoint(x, baseline), run.Text);
+            x += metrics.horizontalAdvance(run.Text);
+        }
+        top += metrics.height();
     }
     painter.restore();
 }

@@ -32,7 +32,10 @@ std::vector<MarkupRun> ParseMarkup(const QString& text);
 
 QString PlainMarkup(const QString& text);  // the symbols without colour, for accessibility
 QString MarkupToHtml(const QString& text);  // for labels and tool tips
+// Lines are broken at "\n"; the widest line counts.
 int MarkupWidth(const QFontMetrics& metrics, const QString& text);
+// Breaks the text at blanks into lines no wider than `width` where its words allow.
+QString WrapMarkup(const QString& text, const QFontMetrics& metrics, int width);
 // `grey` draws everything in the text colour, as disabled text is drawn.
 void PaintMarkup(QPainter& painter, const QRect& box, int alignment, const QString& text,
                  const QColor& textColor, bool grey = false);

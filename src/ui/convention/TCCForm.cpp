@@ -1,6 +1,7 @@
 #include "ui/convention/TCCForm.h"
 
 #include "convention/CardEditorPages.h"
+#include "ui/common/FitOnScreen.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
 #include "ui/convention/TCCPages.h"
@@ -58,7 +59,7 @@ TCCForm::TCCForm(const std::string& folder, const std::string& nsCard, const std
     BuildWindow();
     editor_->Open();
     RefreshLists();
-    resize(1100, 760);
+    FitOnScreen(this, QSize(1100, 760));
 }
 
 TCCForm::~TCCForm() {
@@ -239,7 +240,7 @@ void TCCForm::ShowPage() {
     if (!page) return;
     HidePage();
     pageWidget_ = CreateCCPage(*page, nullptr);
-    connect(pageWidget_, &TMyCCPage::StructureButtonClicked, this, &TCCForm::OpenStructure);
+    connect(pageWidget_, &TMyCCPage::StructureButtonClicked, this, [this](char code) { OpenStructure(code); });
     pageArea_->setWidget(pageWidget_);
     pageArea_->show();
     pageTitle_->setText(FromCore(PlainCaption(CCPageByNumber(page->Number()).Title)));
@@ -293,8 +294,8 @@ void TCCForm::ClosePageClick() {
         accept();
         return;
     }
-    editor_->ClosePage();
-    HidePage();
+    pageWidget_->Store();
+    if (editor_->ClosePage()) HidePage();
 }
 
 void TCCForm::ChooseSideCard(int side, const QString& name) {
@@ -331,8 +332,9 @@ bool TCCForm::DeleteClick() {
     return deleted;
 }
 
-void TCCForm::OpenStructure(char code) {
+void TCCForm::OpenStructure(char code, const QString& control) {
     TNTCnvts dialog(*editor_, code, this);
+    if (!control.isEmpty()) dialog.FocusControl(control);
     dialog.exec();
 }
 
@@ -344,6 +346,7 @@ void TCCForm::FilterChanged(const QString& text) {
             new QListWidgetItem(page + QStringLiteral(" - ") + FromCore(place.Caption), found_);
         item->setData(Qt::UserRole, place.Page);
         item->setData(Qt::UserRole + 1, FromCore(place.ControlName));
+        item->setData(Qt::UserRole + 2, QChar::fromLatin1(place.Structure));
     }
     found_->setVisible(found_->count() > 0);
 }
@@ -354,6 +357,10 @@ bool TCCForm::ShowFound(int row) {
     const int page = item->data(Qt::UserRole).toInt();
     if ((!editor_->Page() || editor_->Page()->Number() != page) && !OpenPageClick(page))
         return false;
+    if (const char structure = item->data(Qt::UserRole + 2).toChar().toLatin1(); structure != 0) {
+        OpenStructure(structure, item->data(Qt::UserRole + 1).toString());
+        return true;
+    }
     auto* control = pageWidget_->findChild<QWidget*>(item->data(Qt::UserRole + 1).toString());
     if (!control) return false;
     pageArea_->ensureWidgetVisible(control);

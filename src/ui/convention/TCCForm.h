@@ -45,7 +45,8 @@ class TCCForm : public QDialog {
     bool ChooseCurrent(const QString& name);
     bool CopyClick();
     bool DeleteClick();
-    void OpenStructure(char code);
+    // The notrump window of the structure; with a control's name, that control has the focus.
+    void OpenStructure(char code, const QString& control = {});
     // Opens the page of the first control the filter found and puts the focus on it.
     bool ShowFound(int row);
 

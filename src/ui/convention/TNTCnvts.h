@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+class QScrollArea;
+
 namespace corvane::ui {
 
 class TMyCCPage;
@@ -16,6 +18,8 @@ class TNTCnvts : public QDialog {
     TNTCnvts(CardEditor& editor, char code, QWidget* parent = nullptr);
 
     TMyCCPage* PageWidget() const { return pageWidget_; }
+    // Scrolls the named control into view and gives it the focus.
+    void FocusControl(const QString& name);
     // Writes the controls under the structure's prefix, saves the card and closes.
     void SaveClick();
     void EraseClick();
@@ -25,6 +29,7 @@ class TNTCnvts : public QDialog {
     char code_;
     CardPage page_;
     TMyCCPage* pageWidget_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
 };
 
 }  // namespace corvane::ui

@@ -16,8 +16,10 @@
 #include "ui/common/Text.h"
 #include "ui/convention/CCEditorRun.h"
 #include "ui/desktop/DealerOptionsPanel.h"
+#include "ui/desktop/FormScreenshot.h"
 #include "ui/desktop/TDeskTop.h"
 #include "ui/help/HelpViewer.h"
+#include "ui/settings/Colors.h"
 #include "ui/settings/SettingsForms.h"
 
 #include <QApplication>
@@ -197,6 +199,8 @@ int RunDeskTop(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
+    // Menus and dialogs are windows of their own: the readable grey goes to all of them.
+    QApplication::setPalette(WithReadableDisabledText(QApplication::palette()));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
 
     QCommandLineParser parser;
@@ -237,6 +241,16 @@ int RunDeskTop(int argc, char** argv) {
         QStringLiteral("review"),
         QStringLiteral("With --screenshot: play the hand to the end and take a picture of its review instead."));
     parser.addOption(handReview);
+    const QCommandLineOption formShot(
+        QStringLiteral("form"),
+        QStringLiteral("With --screenshot: a picture of FORM as it opens on this screen instead: %1.")
+            .arg(QString::fromLatin1(FormScreenshotNames)),
+        QStringLiteral("FORM"));
+    parser.addOption(formShot);
+    const QCommandLineOption dealFile(
+        QStringLiteral("file"), QStringLiteral("With --form score-book or match-pad: the deal file they show."),
+        QStringLiteral("FILE"));
+    parser.addOption(dealFile);
     parser.process(app);
     InstallHelpKey(app);
     QSize windowSize;
@@ -275,6 +289,10 @@ int RunDeskTop(int argc, char** argv) {
     if (const std::string error = settings.LoadPlayer(player); !error.empty()) ShowMessage(nullptr, FromCore(error));
     if (parser.isSet(screenshot) && parser.isSet(helpPage)) {
         return TakeHelpScreenshot(parser.value(helpPage), parser.value(screenshot), windowSize);
+    }
+    if (parser.isSet(screenshot) && parser.isSet(formShot)) {
+        return FormScreenshot(parser.value(formShot), folder, settings.Values, parser.value(dealFile),
+                              parser.value(screenshot));
     }
     if (parser.isSet(screenshot) && parser.isSet(ccEditor)) {
         return CCEditorScreenshot(folder, settings.Values.NSCnvt, settings.Values.EWCnvt,

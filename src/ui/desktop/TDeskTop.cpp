@@ -3,6 +3,7 @@
 #include "cards/CallText.h"
 #include "cards/CardSelection.h"
 #include "settings/OptionsTable.h"
+#include "ui/bidding/AuctionCells.h"
 #include "ui/bidding/BiddingBox.h"
 #include "ui/cards/CardArt.h"
 #include "ui/common/MarkupButton.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -94,6 +96,7 @@ TDeskTop::TDeskTop(const TableServices& services, QWidget* parent)
         stepRunning_ = false;
         SetInputEnabled(true);
         QApplication::restoreOverrideCursor();
+        ReturnFocusToTable();
         Q_EMIT StepFinished();
     });
 
@@ -159,6 +162,21 @@ void TDeskTop::SetInputEnabled(bool enabled) {
     showButton_->setEnabled(enabled && tableEnabled_);
 }
 
+void TDeskTop::ReturnFocusToTable() {
+    // A dialog that closed while the table was disabled hands the focus back to nobody, or to a
+    // widget since hidden; and a window left inactive gets no shortcuts at all. The rubber pad
+    // the table shows is only to be read; windows the person opened beside the table (help, the
+    // match pad) keep the keys.
+    if (QApplication::activeModalWidget() != nullptr || !isVisible() || isMinimized()) return;
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != this && active != rubberPad_) return;
+    if (active != this) activateWindow();
+    if (dealerOptions_->isVisible()) return;  // its player selector has the keys
+    const QWidget* focus = focusWidget();
+    if (focus == nullptr || focus == this || !focus->isVisible() || !focus->isEnabled())
+        cloth_->setFocus(Qt::OtherFocusReason);
+}
+
 bool TDeskTop::CardMayBePlayed(const TPelloryCard& card) const {
     return !stepRunning_ && tableEnabled_ && controller_->AcceptsCardFrom(card.Seat()) &&
            controller_->Hands()[card.Seat()].HoldsCard(card.Code()) &&
@@ -211,7 +229,13 @@ void TDeskTop::closeEvent(QCloseEvent* event) {
 
 void TDeskTop::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    const int sideWidth = side_ != nullptr ? side_->width() : 0;
     FitSidePanel();
+    // The table's state is only read between steps.
+    if (side_ != nullptr && side_->width() != sideWidth && !stepRunning_) {
+        WrapAuctionNotes();
+        if (scorePad_->isVisible()) FillScorePad();
+    }
 }
 
 void TDeskTop::RestoreGeometry() {
@@ -274,6 +298,39 @@ MessageAnswer TDeskTop::ShowMessage(const std::string& text, MessageButtons butt
     return answer;
 }
 
+void TDeskTop::ShowReading(const ReadingReport& report) {
+    OnGui([&] {
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        ui::ShowReading(this, report);
+        QApplication::restoreOverrideCursor();
+    });
+}
+
+void TDeskTop::FillScorePad() {
+    scorePad_->SetCells(ToTextGrid(controller_->ScorePad()));
+    scorePad_->resizeColumnToContents(1);
+    // The pad spans the side panel; its first column has what the numbers leave.
+    const int room = side_->width() - 2 * scorePad_->frameWidth() - scorePad_->columnWidth(1) - 16;
+    const QFontMetrics metrics(scorePad_->font());
+    for (int row = 0; row < scorePad_->rowCount(); ++row) {
+        if (QTableWidgetItem* cell = scorePad_->item(row, 0)) cell->setText(WrapMarkup(cell->text(), metrics, room));
+    }
+    scorePad_->resizeRowsToContents();
+    scorePad_->setFixedHeight(scorePad_->verticalHeader()->length() + 4);
+}
+
+void TDeskTop::WrapAuctionNotes() {
+    const QFontMetrics metrics(auctionGrid_->font());
+    const int room = side_->width() - 2 * auctionGrid_->frameWidth() - 24;
+    for (int row = 0; row < auctionGrid_->rowCount(); ++row) {
+        // A note spans the grid and keeps its whole text beside the lines it is shown in.
+        QTableWidgetItem* line = auctionGrid_->item(row, 0);
+        if (line == nullptr || auctionGrid_->columnSpan(row, 0) != AuctionColumns) continue;
+        line->setText(WrapMarkup(line->data(Qt::UserRole).toString(), metrics, room));
+    }
+    auctionGrid_->resizeRowsToContents();
+}
+
 void TDeskTop::Beep(BeepKind) { OnGui([] { ui::Beep(); }); }
 
 QWidget* TDeskTop::PanelWidget(Panel panel) const {
@@ -321,11 +378,7 @@ void TDeskTop::ShowPanel(Panel panel, bool shown) {
             }
             return;
         }
-        if (panel == Panel::ScorePad && shown) {
-            scorePad_->SetCells(ToTextGrid(controller_->ScorePad()));
-            scorePad_->resizeRowsToContents();
-            scorePad_->setFixedHeight(scorePad_->verticalHeader()->length() + 4);
-        }
+        if (panel == Panel::ScorePad && shown) FillScorePad();
         widget->setVisible(shown);
         if (shown) widget->raise();
         // Keys go to the table once the dealer options are put away.

@@ -121,6 +121,7 @@ public:
 
     // TableView
     MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons) override;
+    void ShowReading(const ReadingReport& report) override;
     void Beep(BeepKind kind) override;
     void ShowPanel(Panel panel, bool shown) override;
     void EnableCommand(Command command, bool enabled) override;
@@ -153,10 +154,16 @@ private:
     void BuildTableCloth();
     void OnGui(const std::function<void()>& work);
     void SetInputEnabled(bool enabled);
+    // After a step, and the dialogs it opened, keys and shortcuts reach the table again.
+    void ReturnFocusToTable();
     void ApplyCardLook();
     void LayoutTable();
     // The side panel's width follows the window's, within bounds that keep the box usable.
     void FitSidePanel();
+    // Long lines of the side panel (the auction's notes, the score pad's results) break into
+    // lines as wide as the panel instead of running out of it.
+    void WrapAuctionNotes();
+    void FillScorePad();
     // The window where the person left it, from the player's options (once, at the start).
     void RestoreGeometry();
     void PlaceShowButton();

@@ -195,6 +195,8 @@ std::optional<TSeat> TDeskTop::ChooseSeatToExplain() {
 void TDeskTop::ShowRubberPad() {
     ScoreKeeper& scores = controller_->Scores();
     rubberPad_->SetPad(ToTextGrid(scores.ShowScorePad(controller_->PlayerNames())), scores.GameInProgressRow());
+    // The pad is there to be read: the keys stay with the table.
+    rubberPad_->setAttribute(Qt::WA_ShowWithoutActivating);
     rubberPad_->show();
     rubberPad_->raise();
 }

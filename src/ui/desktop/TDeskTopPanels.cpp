@@ -251,7 +251,7 @@ void TDeskTop::BuildSidePanel() {
             {"TakeBackCard", "Take &Back", &TableController::TPPBackupClick},
             {"SlowClaim", "Slo&w Claim", &TableController::ButSlowClaimClick},
             {"FastClaim", "&Fast Claim", &TableController::FastClaimClick},
-            {"DDClaim", "&DD Claim", &TableController::DDClaimClick},
+            {"QuickClaim", "&Quick Claim", &TableController::DDClaimClick},
             {"PadReplay", "Replay Hand", &TableController::EOSReplayClick},
             {"PadNewHand", "New Hand", &TableController::EOSNewHandClick},
             {"PadRebid", "Rebid Hand", &TableController::StartNewHand},
@@ -263,6 +263,12 @@ void TDeskTop::BuildSidePanel() {
             pad->addWidget(button, 1 + i / 2, i % 2);
             ++i;
         }
+        // The three claims differ in how the rest is played out; the tips say how.
+        Button(QStringLiteral("SlowClaim"))->setToolTip(QStringLiteral("The computer plays the rest, one trick at a time"));
+        Button(QStringLiteral("FastClaim"))->setToolTip(
+            QStringLiteral("The computer plays the rest at once, every card double dummy"));
+        Button(QStringLiteral("QuickClaim"))->setToolTip(
+            QStringLiteral("The computer plays the rest at once, as it plays its own cards"));
     }
     controls_->addWidget(playPad_);
 
@@ -381,6 +387,7 @@ void TDeskTop::HighlightCard(TSeat seat, CardCode card) {
 void TDeskTop::RecapChanged() {
     OnGui([this] {
         const AuctionRecap& recap = controller_->Recap();
+        auctionGrid_->clearSpans();
         auctionGrid_->SetCells(AuctionCells(recap.Dealer, recap.Calls));
         auctionGrid_->resizeRowsToContents();
         auctionGrid_->scrollToTop();
@@ -396,10 +403,12 @@ void TDeskTop::AuctionChanged() {
         for (int row = int(AuctionCallRows(cells)); row < int(cells.size()); ++row) {
             auctionGrid_->setSpan(row, 0, 1, AuctionColumns);
             auctionGrid_->SetCellAlignment(row, 0, Qt::AlignLeft | Qt::AlignVCenter);
-            if (QTableWidgetItem* line = auctionGrid_->item(row, 0))
+            if (QTableWidgetItem* line = auctionGrid_->item(row, 0)) {
                 line->setToolTip(MarkupToHtml(line->text()));
+                line->setData(Qt::UserRole, line->text());
+            }
         }
-        auctionGrid_->resizeRowsToContents();
+        WrapAuctionNotes();
         auctionGrid_->scrollToBottom();
         BiddingBox::CallSet legal;
         for (CallCode c = Redouble; c < NoCall; ++c) legal.set(c, auction.IsLegal(c));

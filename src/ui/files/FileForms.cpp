@@ -17,7 +17,8 @@ std::optional<FormResult> OpenBridgeFileForm(QWidget* parent, HandFileShelf* fil
                                              const CatalogueFolder& folder) {
     auto* shelf = dynamic_cast<BridgeHandFileShelf*>(files);
     if (shelf == nullptr) return std::nullopt;
-    BridgeFileCatalogue catalogue(*shelf, player, folder.Folder, AskWithMessageBoxes(parent));
+    BridgeFileCatalogue catalogue(*shelf, player, folder.Folder, AskWithMessageBoxes(parent),
+                                  [parent](const ReadingReport& report) { ShowReading(parent, report); });
     TBridgeFileForm form(catalogue, folder.Keep, parent);
     if (form.exec() != QDialog::Accepted) return FormResult{};
     return FormResult{true, form.ChosenBoard()};
@@ -52,8 +53,7 @@ std::optional<FormResult> OpenDeleteMatchesForm(QWidget* parent, HandFileShelf* 
     if (shelf->Current() == nullptr) {
         std::error_code ec;
         if (!current.empty() && std::filesystem::exists(current, ec)) {
-            for (const std::string& message : shelf->Open(current))
-                ShowMessage(parent, FromCore(message));
+            ShowReading(parent, shelf->Open(current));
         } else {
             shelf->OpenNewHands();
         }

@@ -72,9 +72,7 @@ void TDeskTop::NetworkPlayClick() {
         ui::ShowMessage(this, QStringLiteral("No free name is left for today's Tournament file."));
         return;
     }
-    for (const std::string& message : services_.Files->OpenFile((folder / name).string())) {
-        ui::ShowMessage(this, FromCore(message));
-    }
+    ui::ShowReading(this, services_.Files->OpenFile((folder / name).string()));
     network_ = std::make_unique<NetworkTable>(
         *this, std::move(link), form.SeatsPlayedBy(SeatRole::Network),
         form.SeatsPlayedBy(SeatRole::Yourself), teams, form.WaitSeconds());

@@ -83,7 +83,7 @@ FormResult TDeskTop::OpenScoringForm(Form form, std::int32_t argument) {
         host.MatchPlay = state.MatchPlay;
         host.OpenHandFile = [this](const std::string& path) {
             auto* shelf = dynamic_cast<BridgeHandFileShelf*>(services_.Files);
-            return shelf != nullptr ? shelf->Open(path) : std::vector<std::string>{};
+            return shelf != nullptr ? shelf->Open(path) : ReadingReport{};
         };
         host.File = [this] { return CurrentIni(services_.Files); };
         host.DealBoard = [this](int board, std::vector<std::string>& messages) {

@@ -133,8 +133,7 @@ void TMatchForm::CreateMatchFile() {
         MatchFileName(host_.PlayerFolder, month, day,
                       [](const std::string& p) { return std::filesystem::exists(p); });
     if (path.empty()) return;
-    for (const std::string& message : host_.OpenHandFile(path))
-        ShowMessage(this, FromCore(message));
+    ShowReading(this, host_.OpenHandFile(path));
     fileLabel_->setText(FromCore(FileNameOnly(path)));
     scoring_ = std::max(0, scoringItems_->checkedId());
     const int boards =
@@ -165,8 +164,7 @@ void TMatchForm::SelectMatchFile() {
     }
     if (chosen.empty()) return;
     const std::filesystem::path path = std::filesystem::path(chosen).replace_extension(".ini");
-    for (const std::string& message : host_.OpenHandFile(path.string()))
-        ShowMessage(this, FromCore(message));
+    ShowReading(this, host_.OpenHandFile(path.string()));
     options_.Dir = path.parent_path().string() + "/";
     TBridgeINI* file = host_.File();
     if (file == nullptr || file->BoardCount() == 0) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/BridgeINI.h"
+#include "files/ReadingReport.h"
 #include "settings/Options.h"
 
 #include <QDialog>
@@ -22,8 +23,8 @@ struct MatchFormHost {
     std::string PlayerFolder;  // ends with "/"
     std::string PlayerName;
     bool MatchPlay = false;  // a match is being played as the form opens
-    // Makes the file current (a new empty one when it does not exist); the messages to show.
-    std::function<std::vector<std::string>(const std::string& path)> OpenHandFile;
+    // Makes the file current (a new empty one when it does not exist); what opening found.
+    std::function<ReadingReport(const std::string& path)> OpenHandFile;
     // The current hand file.
     std::function<TBridgeINI*()> File;
     // Deals board n of the current file as a new random deal; false with the messages when not.

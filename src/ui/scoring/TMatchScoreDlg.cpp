@@ -1,10 +1,14 @@
 #include "ui/scoring/TMatchScoreDlg.h"
 
+#include "ui/common/FitOnScreen.h"
 #include "ui/common/MarkupGrid.h"
 #include "ui/common/Text.h"
 
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace corvane::ui {
 
@@ -40,6 +44,14 @@ TMatchScoreDlg::TMatchScoreDlg(MatchPadSetup setup, Options& options, QWidget* p
         resize(640, 400);
     }
     RefreshScores();
+    // A stored size (the first one is small) never hides columns or the menu: the pad opens wide
+    // enough for every column and tall enough for its rows, as far as the screen allows.
+    const QMargins margins = layout->contentsMargins();
+    const QSize grid = grid_->ContentsSize() +
+                       QSize(grid_->verticalScrollBar()->sizeHint().width(), 0);
+    FitOnScreen(this, QSize(std::max(grid.width(), menu->sizeHint().width()),
+                            menu->sizeHint().height() + grid.height()) +
+                          QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
 }
 
 void TMatchScoreDlg::RefreshScores() {

@@ -2,6 +2,7 @@
 
 #include "files/HandFileKeys.h"
 #include "ui/common/Buttons.h"
+#include "ui/common/FitOnScreen.h"
 #include "ui/common/MarkupGrid.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -69,15 +71,27 @@ TScoreBook::TScoreBook(const ScoreBookSetup& setup, QWidget* parent)
     const std::array<QString, 4> captions{
         QStringLiteral("Player &Results"), QStringLiteral("B&oard Results"),
         QStringLiteral("Ta&ble Results"), QStringLiteral("Total &Scores")};
+    std::array<QWidget*, 4> pageWidgets{};
     for (int p = 0; p < 4; ++p) {
         auto* page = new QWidget(pages_);
         page->setObjectName(QStringLiteral("Page%1").arg(p + 1));
-        pages_->addTab(page, captions[static_cast<std::size_t>(p)]);
+        pageWidgets[static_cast<std::size_t>(p)] = page;
+        if (p == TablePage) {
+            // The hand diagrams are never squeezed: the page scrolls when the screen is small.
+            tableScroll_ = new QScrollArea(pages_);
+            tableScroll_->setObjectName(QStringLiteral("TableScroll"));
+            tableScroll_->setWidgetResizable(true);
+            tableScroll_->setFrameShape(QFrame::NoFrame);
+            tableScroll_->setWidget(page);
+            pages_->addTab(tableScroll_, captions[static_cast<std::size_t>(p)]);
+        } else {
+            pages_->addTab(page, captions[static_cast<std::size_t>(p)]);
+        }
     }
-    BuildPlayerPage(pages_->widget(PlayerPage));
-    BuildBoardPage(pages_->widget(BoardPage));
-    BuildTablePage(pages_->widget(TablePage));
-    BuildTotalsPage(pages_->widget(TotalsPage));
+    BuildPlayerPage(pageWidgets[PlayerPage]);
+    BuildBoardPage(pageWidgets[BoardPage]);
+    BuildTablePage(pageWidgets[TablePage]);
+    BuildTotalsPage(pageWidgets[TotalsPage]);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -289,6 +303,7 @@ void TScoreBook::PageChanged(int index) {
         break;
     case TablePage:
         ShowTableResults();
+        FitTablePage();
         break;
     case TotalsPage:
         ShowTotals();
@@ -296,6 +311,20 @@ void TScoreBook::PageChanged(int index) {
     default:
         break;
     }
+}
+
+void TScoreBook::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (pages_->currentIndex() == TablePage) FitTablePage();
+}
+
+void TScoreBook::FitTablePage() {
+    if (!isVisible()) return;
+    QWidget* page = tableScroll_->widget();
+    page->adjustSize();
+    // Everything around the page's view (tabs, buttons, margins) stays as it is.
+    const QSize around = size() - tableScroll_->viewport()->size();
+    FitOnScreen(this, page->minimumSizeHint() + around);
 }
 
 void TScoreBook::FillGrid(MarkupGrid* grid, const TextGrid& cells, bool totals) {
@@ -432,10 +461,9 @@ void TScoreBook::ShowTableResults() {
         {{"N-S :", r.Values[tag::BidSystemNS]}, {"E-W:", r.Values[tag::BidSystemEW]}});
     biddingGrid_->SetCells(BiddingGrid(r));
     playGrid_->SetCells(PlayGrid(r));
-    for (QTableWidget* grid :
-         {static_cast<QTableWidget*>(infoLeft_), static_cast<QTableWidget*>(infoRight_),
-          static_cast<QTableWidget*>(systemGrid_), static_cast<QTableWidget*>(biddingGrid_),
-          static_cast<QTableWidget*>(playGrid_)}) {
+    // The short grids show whole; the auction and the play scroll.
+    for (MarkupGrid* grid : {infoLeft_, infoRight_, systemGrid_}) grid->FitToContents();
+    for (MarkupGrid* grid : {biddingGrid_, playGrid_}) {
         grid->resizeColumnsToContents();
         grid->resizeRowsToContents();
     }
@@ -471,13 +499,14 @@ void TScoreBook::RevealNextCard() {
         shown.Hands[seat] = before_.Hands[seat];
     }
     trickGrid_->SetCells(TrickDisplay(shown));
+    trickGrid_->FitToContents();
     for (TSeat s = North; s <= West; ++s) {
         const std::string& player = tableResult_.Values[PlayerTags[s]];
         const auto cells = HandCells(player.empty() ? SeatNames[s] : player, shown.Hands[s]);
         TextGrid rows;
         for (const std::string& cell : cells) rows.push_back({cell});
         handGrids_[s]->SetCells(rows);
-        handGrids_[s]->resizeColumnsToContents();
+        handGrids_[s]->FitToContents();
     }
     if (cardsRevealed_ < static_cast<int>(after_.TrickOrder.size())) {
         ++cardsRevealed_;

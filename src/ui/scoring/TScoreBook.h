@@ -16,6 +16,7 @@ class QButtonGroup;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTimer;
 
@@ -64,7 +65,13 @@ class TScoreBook : public QDialog {
     // "Re&view" on the table page: the hand review of the result shown there.
     void ReviewRequested(const corvane::HandRecord& result);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
+    // Grows the book, as far as the screen allows, until the table page shows whole; on a small
+    // screen that page scrolls.
+    void FitTablePage();
     void BuildPlayerPage(QWidget* page);
     void BuildBoardPage(QWidget* page);
     void BuildTablePage(QWidget* page);
@@ -107,6 +114,7 @@ class TScoreBook : public QDialog {
     int cardsRevealed_ = 0;
 
     QTabWidget* pages_ = nullptr;
+    QScrollArea* tableScroll_ = nullptr;  // holds the table page
     QListWidget* playerList_ = nullptr;
     QLabel* resultsFor_ = nullptr;
     MarkupGrid* playerGrid_ = nullptr;

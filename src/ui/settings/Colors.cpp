@@ -25,6 +25,20 @@ void UseScheme(Options& options, const ColorScheme& scheme) {
     options.Table = scheme.Table;
 }
 
+QPalette WithReadableDisabledText(QPalette palette) {
+    const auto halfway = [&palette](QPalette::ColorRole text, QPalette::ColorRole ground) {
+        const QColor ink = palette.color(QPalette::Active, text);
+        const QColor under = palette.color(QPalette::Active, ground);
+        palette.setColor(QPalette::Disabled, text,
+                         QColor((ink.red() + under.red()) / 2, (ink.green() + under.green()) / 2,
+                                (ink.blue() + under.blue()) / 2));
+    };
+    halfway(QPalette::WindowText, QPalette::Window);
+    halfway(QPalette::Text, QPalette::Base);
+    halfway(QPalette::ButtonText, QPalette::Button);
+    return palette;
+}
+
 void ApplyColors(QWidget* form, const Options& options) {
     QPalette palette = form->palette();
     palette.setColor(QPalette::Window, FromStoredColor(options.MainBack));
@@ -32,7 +46,7 @@ void ApplyColors(QWidget* form, const Options& options) {
     // Grids and edits keep a light ground so their text stays readable in every scheme.
     palette.setColor(QPalette::Base, FromStoredColor(options.SecondBack).lighter(175));
     palette.setColor(QPalette::Text, FromStoredColor(options.SecondFore).darker(220));
-    form->setPalette(palette);
+    form->setPalette(WithReadableDisabledText(palette));
     if (auto* cloth = form->findChild<QWidget*>(QStringLiteral("TableCloth"))) {
         QPalette clothPalette = cloth->palette();
         clothPalette.setColor(QPalette::Window, TableColor(options));

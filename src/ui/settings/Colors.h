@@ -5,6 +5,7 @@
 #include "settings/Options.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 
 #include <array>
@@ -34,6 +35,9 @@ QColor TableColor(const Options& options);
 // Puts the screen colours on the form and its children; a widget named "TableCloth" takes the
 // table colour.
 void ApplyColors(QWidget* form, const Options& options);
+// The palette with disabled text drawn half way between the text and its ground: greyed, yet
+// readable on any of the schemes (the style's own grey all but vanishes on a light ground).
+QPalette WithReadableDisabledText(QPalette palette);
 // Copies a scheme into the options' "Colors" values.
 void UseScheme(Options& options, const ColorScheme& scheme);
 

@@ -4,6 +4,7 @@
 #include "platform/UserName.h"
 #include "settings/PlayerFile.h"
 #include "ui/cards/CardArt.h"
+#include "ui/common/FitOnScreen.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
 #include "ui/help/HelpViewer.h"
@@ -20,9 +21,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace corvane::ui {
@@ -152,8 +156,18 @@ int TSetupOptions::StepScale(int scale, bool larger) {
 TSetupOptions::TSetupOptions(const Options& options, bool matchInProgress, QWidget* parent)
     : QDialog(parent), values_(options) {
     setWindowTitle(QStringLiteral("Preferences"));
-    auto* grid = new QGridLayout(this);
-    auto group = [this](const QString& title) { return new QGroupBox(title, this); };
+    // The groups scroll on a screen too short for them; the buttons stay in view below.
+    auto* outer = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("PreferencesScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
+    auto group = [body](const QString& title) { return new QGroupBox(title, body); };
 
     auto seats = [&](const QString& title, std::array<QCheckBox*, 4>& boxes, int mask) {
         QGroupBox* box = group(title);
@@ -213,7 +227,7 @@ TSetupOptions::TSetupOptions(const Options& options, bool matchInProgress, QWidg
     {
         auto* layout = new QGridLayout(clear);
         auto* manual = new QRadioButton(QStringLiteral("Manually"), clear);
-        clearAuto_ = new QRadioButton(QStringLiteral("Automaticaly after"), clear);
+        clearAuto_ = new QRadioButton(QStringLiteral("Automatically after"), clear);
         clearSlider_ = Slider(clear, 0, 100, values_.ClearTableTime);
         auto* label = new QLabel(clear);
         auto show = [label](int v) { label->setText(QString::asprintf("%.1f seconds", v / 10.0) + QStringLiteral(" after each trick")); };
@@ -327,6 +341,12 @@ TSetupOptions::TSetupOptions(const Options& options, bool matchInProgress, QWidg
         auto* custom = new QRadioButton(QStringLiteral("Custom"), colors);
         schemes_->addButton(custom, id);
         column->addWidget(custom);
+        // The colours in use are marked: their scheme, or "Custom" when they match none.
+        const auto inUse = std::find_if(ColorSchemes.begin(), ColorSchemes.end(), [this](const ColorScheme& scheme) {
+            return scheme.MainBack == values_.MainBack && scheme.MainFore == values_.MainFore &&
+                   scheme.SecondBack == values_.SecondBack && scheme.SecondFore == values_.SecondFore;
+        });
+        schemes_->button(int(inUse - ColorSchemes.begin()))->setChecked(true);
         connect(schemes_, &QButtonGroup::idClicked, this, [this](int chosen) {
             if (chosen < int(ColorSchemes.size())) {
                 UseScheme(values_, ColorSchemes[size_t(chosen)]);
@@ -342,7 +362,12 @@ TSetupOptions::TSetupOptions(const Options& options, bool matchInProgress, QWidg
     connect(buttons, &QDialogButtonBox::accepted, this, &TSetupOptions::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TSetupOptions::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { ShowHelp(this, QStringLiteral("Options.CHM")); });
-    grid->addWidget(buttons, 7, 0, 1, 2);
+    outer->addWidget(buttons);
+    const QSize groups = body->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0);
+    const QMargins margins = outer->contentsMargins();
+    FitOnScreen(this, QSize(std::max(groups.width(), buttons->sizeHint().width()) + margins.left() + margins.right(),
+                            groups.height() + outer->spacing() + buttons->sizeHint().height() + margins.top() +
+                                margins.bottom()));
 }
 
 void TSetupOptions::UpdateSize() { sizeLabel_->setText(QString::number(ScalePercent(values_.CardSize)) + QStringLiteral("%")); }
