@@ -67,6 +67,8 @@ void ScoreFitNotrump(BidderContext& c);
 void ScoreHighNotrump(BidderContext& c);
 // The strength a slam-going call needs, once a slam rule has found it possible.
 void SlamThreshold(BidderContext& c);
+// A slam bid without asking: the two hands hold the values for it (true below the six level).
+bool DirectSlamValues(const BidderContext& c);
 // The hand holds the control a cue bid in the suit implies.
 bool CueControlOK(BidderContext& c, int suit);
 // Game in the fit: 5C, 5D, 4H, 4S, 3NT; 7NT when there is no fit yet.
