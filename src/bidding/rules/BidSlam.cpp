@@ -69,6 +69,18 @@ bool SideSuitsControlled(const BidderContext& c, int fit) {
     return true;
 }
 
+// The combined points from which the strong 2C opener asks for aces over a positive answer
+// that he fits: the two hands' honours leave little for the opponents' two aces.
+constexpr int SlamAfterPositive = 31;
+
+// I opened a strong 2C, partner answered positive, and partner's last bid was in the suit the
+// ask is about: his own suit, or mine raised.
+bool AfterPositiveAnswerToTwoClubs(const BidderContext& c, int fit) {
+    return IsSuit(fit) && c.Players[At(Partner(c.Bidder))].Meanings.Contains(meaning::TwoClubPositive) &&
+           c.Players[At(c.Bidder)].Meanings.Contains(meaning::StrongTwoClubs) &&
+           IsBid(c.PartnerLastCall) && StrainOf(c.PartnerLastCall) == fit;
+}
+
 }  // namespace
 
 // ---- The ace ask --------------------------------------------------------------------------------
@@ -169,6 +181,12 @@ void ScoreAceAsk(BidderContext& c) {
         } else {
             c.Score = score::RuledOut;
         }
+    }
+    if (c.Score >= 0 && !HasVoid(hand) && AfterPositiveAnswerToTwoClubs(c, fit)) {
+        // Opposite a positive answer with a fit the strong opener has the slam values in
+        // sight: asking beats raising, and the ace count decides the level.
+        info.MinPts = std::max(0, SlamAfterPositive - c.PartnerMin);
+        c.Score = 100;
     }
     // Partners who answer 2C by controls find them by cue bids, not by asking for aces.
     if (c.Card().CardEquals("2CR", "CTLS")) c.Score = score::RuledOut;

@@ -34,6 +34,7 @@ bool DirectSlamValues(const BidderContext& c) {
     if (level < 6 || !IsBid(c.CandidateCall)) return true;
     const MeaningSet& ours = c.OurMeanings;
     if (ours.Contains(meaning::AceAsk) || ours.Contains(meaning::AceAnswer)) return true;
+    if (!c.PartnerInfo.AcesCode.empty()) return true;  // partner's aces are known
     // Pushed to the five level by the opponents, the six level is a matter of the competition.
     if (!HighestBidIsOurs(c) && c.Auction.HighestLevel >= 5) return true;
     const THands& hand = c.BidderHand();

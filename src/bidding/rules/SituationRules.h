@@ -67,6 +67,9 @@ void ScoreFitNotrump(BidderContext& c);
 void ScoreHighNotrump(BidderContext& c);
 // The strength a slam-going call needs, once a slam rule has found it possible.
 void SlamThreshold(BidderContext& c);
+// With 33 between the hands, a call that settles in game (or passes partner's game) yields to
+// a slam try: its score is held low.
+void HoldBackGameWithSlamValues(BidderContext& c);
 // A slam bid without asking: the two hands hold the values for it (true below the six level).
 bool DirectSlamValues(const BidderContext& c);
 // The hand holds the control a cue bid in the suit implies.

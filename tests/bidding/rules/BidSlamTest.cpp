@@ -412,6 +412,23 @@ void SpadesAgreedNorth(BidderFixture& f, const std::string& north, const char* c
     AgreeTrumps(f, Spades, 4);
 }
 
+// The strong 2C opener who fits partner's positive answer asks for aces at once, rather than
+// raise and wait for the general slam values.
+TEST(AceAsk, StrongTwoClubsAsksOverAFittingPositive) {
+    BidderFixture f;
+    f.Deal(North, "S:KQ4 H:AKJ732 D:AK5 C:A");
+    f.Calls({"2C", "P", "2S", "P"});
+    ASSERT_EQ(f.c.PartnerLastMeaning, meaning::TwoClubPositive);
+    EXPECT_EQ(f.RuleScore("4N"), 100);
+    EXPECT_EQ(f.c.MeaningCode, meaning::AceAsk);
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, 31 - f.c.PartnerMin);
+    EXPECT_EQ(f.ChooseText(), "4N");
+    // Two spades: no fit to ask in yet.
+    f.Deal(North, "S:K4 H:AKJ732 D:AK5 C:AQ");
+    f.Calls({"2C", "P", "2S", "P"});
+    EXPECT_NE(f.ChooseText(), "4N");
+}
+
 TEST(AceAsk, ScoresByFitSchemeAndShape) {
     BidderFixture f;
     SpadesAgreedNorth(f, "S:AKQ432 H:KQ2 D:A2 C:K2");

@@ -53,5 +53,17 @@ TEST(SlamDeals, NoSlamWithoutTheValues) {
     EXPECT_FALSE(ReachesSlam(calls)) << Joined(calls);
 }
 
+TEST(SlamDeals, StrongTwoClubsAsksAtOnceOverAFittingPositive) {
+    BidderFixture f;
+    // North fits South's positive 2S: the ace ask comes next, and the slam is bid.
+    const auto calls =
+        BidDeal(f, "N:KQ4.AKJ732.AK5.A 7.T96.Q9863.J972 AJ9852.Q84.J74.5 T63.5.T2.KQT8643", North, VulNone);
+    ASSERT_GE(calls.size(), 5U) << Joined(calls);
+    EXPECT_EQ(calls[0], "2C");
+    EXPECT_EQ(calls[2], "2S") << Joined(calls);
+    EXPECT_EQ(calls[4], "4N") << Joined(calls);
+    EXPECT_TRUE(ReachesSlam(calls)) << Joined(calls);
+}
+
 }  // namespace
 }  // namespace corvane::test
