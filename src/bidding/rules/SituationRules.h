@@ -70,6 +70,8 @@ void SlamThreshold(BidderContext& c);
 // With 33 between the hands, a call that settles in game (or passes partner's game) yields to
 // a slam try: its score is held low.
 void HoldBackGameWithSlamValues(BidderContext& c);
+// Partner's raise of our major game to five invites six: pass or six, by what the hand adds.
+void AnswerSlamInvitationAtFive(BidderContext& c);
 // A slam bid without asking: the two hands hold the values for it (true below the six level).
 bool DirectSlamValues(const BidderContext& c);
 // The hand holds the control a cue bid in the suit implies.
