@@ -72,6 +72,9 @@ void SlamThreshold(BidderContext& c);
 void HoldBackGameWithSlamValues(BidderContext& c);
 // Partner's raise of our major game to five invites six: pass or six, by what the hand adds.
 void AnswerSlamInvitationAtFive(BidderContext& c);
+// 5NT jumped to over partner's one-level suit opening: the grand-slam force in that suit.
+bool IsGrandSlamForceOverOpening(const BidderContext& c);
+void ScoreGrandSlamForce(BidderContext& c);
 // A slam bid without asking: the two hands hold the values for it (true below the six level).
 bool DirectSlamValues(const BidderContext& c);
 // The hand holds the control a cue bid in the suit implies.
