@@ -15,16 +15,16 @@ TEST(GrandSlamForce, JumpToFiveNotrumpOverTheOpeningAsksForTopTrumps) {
     EXPECT_EQ(f.ChooseText(), "6S");
 }
 
-// The force is made with support and the ace or a void in every other suit, never on length
-// alone.
+// The force is made with support and no loser outside trumps: a void, the bare ace, or the ace
+// and king in every other suit.
 TEST(GrandSlamForce, TheForcerHoldsEverythingElse) {
     BidderFixture f;
-    f.Deal(South, "S:J742 H:A D:AKQ53 C:A42");
+    f.Deal(South, "S:J742 H:A D:AKQ53 C:AK2");
     f.Calls({"1S", "P"});
     EXPECT_EQ(f.RuleScore("5N"), 90);
     EXPECT_EQ(f.c.MeaningCode, meaning::FiveNTGrandTry);
-    // The king of clubs, not the ace: a club may be lost.
-    f.Deal(South, "S:J742 H:A D:AKQ53 C:K42");
+    // The ace of clubs without the king: a club may be lost.
+    f.Deal(South, "S:J742 H:A D:AKQ53 C:A42");
     f.Calls({"1S", "P"});
     EXPECT_LE(f.RuleScore("5N"), score::RuledOut);
 }
