@@ -477,11 +477,12 @@ void ScoreAskerContinuation(BidderContext& c) {
     const bool gerber =
         c.OwnLastCall == BidCode(4, Clubs) && c.PartnerLastMeaning == meaning::AceAnswer;
     const AskScheme scheme = SchemeFor(c, gerber);
-    // Gerber asks about notrump unless a suit has been agreed.
-    const int fit = gerber && !IsSuit(c.NewBidInfo.TrumpSuit) ? NoTrump : AgreedSuit(c);
-    // My last call asked for kings: 5NT after the ace answer.
+    // My last call asked for kings: 5NT after the ace answer, or 5C after Gerber.
     const bool gerberKingAsk =
         c.OwnLastCall == BidCode(5, Clubs) && c.OwnLastMeaning == meaning::KingAsk;
+    // Gerber asks about notrump unless a suit has been agreed.
+    const bool notrumpAsk = (gerber || gerberKingAsk) && !IsSuit(c.NewBidInfo.TrumpSuit);
+    const int fit = notrumpAsk ? NoTrump : AgreedSuit(c);
     const bool kingAsk =
         gerberKingAsk ||
         (StrainOf(c.OwnLastCall) == NoTrump && LevelOf(c.OwnLastCall) == 5 &&
