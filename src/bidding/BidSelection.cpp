@@ -7,6 +7,7 @@
 #include "bidding/PartnershipEvaluation.h"
 #include "bidding/SideDatabases.h"
 #include "bidding/Verification.h"
+#include "bidding/rules/SituationRules.h"
 #include "bidding/rules/SystemContinuations.h"
 #include "cards/CallText.h"
 #include "convention/CardVocabulary.h"
@@ -399,6 +400,8 @@ void DispatchCandidate(BidderContext& c) {
 
     if (c.CandidateLevel > 5 && c.NewBidInfo.MinPts > 0 && !SixLevelStoppers(c)) c.Score = score::RuledOut;
     CheckRaiseAfterPenaltyDouble(c);
+    HoldBackGameWithSlamValues(c);
+    AnswerSlamInvitationAtFive(c);
     if (c.MeaningCode == meaning::NoMeaning) {
         // A person's 4NT that no rule explains is read as asking for aces.
         if (call == BidCode(4, NoTrump) && !c.ComputerChoosing && !c.NotrumpCode) {

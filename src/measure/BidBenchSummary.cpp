@@ -17,6 +17,10 @@ struct Sum {
 
 double Mean(const Sum& sum) { return sum.Count == 0 ? 0.0 : static_cast<double>(sum.Imps) / sum.Count; }
 
+bool MakingSlam(const ParComparison& r) {
+    return IsBid(r.Contract) && LevelOf(r.Contract) >= 6 && r.Tricks >= LevelOf(r.Contract) + 6;
+}
+
 std::string Sighting(const BidBenchDeal& deal, int callIndex) {
     const auto i = static_cast<size_t>(callIndex);
     const TSeat seat = static_cast<TSeat>((deal.Board.Dealer + callIndex) % SeatCount);
@@ -63,7 +67,9 @@ TableSummary SummariseTables(const std::vector<BidBenchDeal>& deals) {
         const int ours = std::abs(d.Result.ImpsNS);
         bool nearer = true;
         bool further = true;
+        bool tableSlam = false;
         for (const ScoredTable& t : d.Tables) {
+            tableSlam = tableSlam || MakingSlam(t.Result);
             const int imps = std::abs(t.Result.ImpsNS);
             nearer = nearer && ours < imps;
             further = further && ours > imps;
@@ -79,6 +85,7 @@ TableSummary SummariseTables(const std::vector<BidBenchDeal>& deals) {
         }
         s.NearerThanEvery += nearer;
         s.FurtherThanEvery += further;
+        s.SlamsStoppedShort += tableSlam && (!IsBid(d.Result.Contract) || LevelOf(d.Result.Contract) < 6);
     }
     s.Tables = all.Count;
     s.MeanImpsFromPar = Mean(all);

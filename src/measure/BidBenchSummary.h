@@ -43,6 +43,7 @@ struct TableSummary {
     int DealsCompared = 0;    // deals with at least one table
     int NearerThanEvery = 0;  // the computer nearer par than every table of the deal
     int FurtherThanEvery = 0; // ... further from it than every table
+    int SlamsStoppedShort = 0; // a table bid a slam that makes; ours stopped below six
 };
 
 TableSummary SummariseTables(const std::vector<BidBenchDeal>& deals);

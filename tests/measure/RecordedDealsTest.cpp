@@ -115,6 +115,25 @@ TEST(RecordedDeals, TwoTablesScoredAgainstParByHand) {
     EXPECT_EQ(SummariseTables({deal}).FurtherThanEvery, 0);
 }
 
+// A deal where a table bid a slam that makes and ours stopped lower is counted; a slam that
+// fails at the table, or ours reaching six as well, is not.
+TEST(RecordedDeals, TableSlamsWeStoppedShortOf) {
+    const DDResultTable dd = SideTricksTable({7, 7, 8, 8, 12});
+    const auto scored = [&dd](CallCode call) { return CompareWithPar(dd, VulNone, call, 0, North); };
+    const auto dealWith = [&scored](CallCode ours, CallCode table) {
+        BidBenchDeal deal;
+        deal.Result = scored(ours);
+        RecordedTable t;
+        t.Contract = AuctionContract{table, 0, North};
+        deal.Tables.push_back(ScoredTable{t, scored(table)});
+        return deal;
+    };
+    EXPECT_EQ(SummariseTables({dealWith(BidCode(3, NoTrump), BidCode(6, NoTrump))}).SlamsStoppedShort, 1);
+    EXPECT_EQ(SummariseTables({dealWith(BidCode(6, NoTrump), BidCode(6, NoTrump))}).SlamsStoppedShort, 0);
+    EXPECT_EQ(SummariseTables({dealWith(BidCode(3, NoTrump), BidCode(7, NoTrump))}).SlamsStoppedShort, 0);
+    EXPECT_EQ(SummariseTables({dealWith(Pass, BidCode(6, NoTrump))}).SlamsStoppedShort, 1);
+}
+
 TEST(RecordedDeals, OnlyCompleteLegalAuctionsAreTableResults) {
     EXPECT_EQ(CompleteAuction({"Pass", "Pass", "Pass", "Pass"}, North).size(), 4U);
     EXPECT_EQ(CompleteAuction({"1H(1)", "X", "AP"}, North).size(), 5U);

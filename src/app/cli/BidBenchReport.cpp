@@ -117,9 +117,10 @@ void PrintSummaryJson(const BidBenchSummary& s, const TableSummary* tables) {
     std::printf("}");
     if (tables != nullptr) {
         std::printf(", \"tables\": %d, \"tables_mean_imps_from_par\": %.2f, \"tables_categories\": %s, "
-                    "\"deals_compared\": %d, \"nearer_than_every_table\": %d, \"further_than_every_table\": %d, \"pairs\": [",
+                    "\"deals_compared\": %d, \"nearer_than_every_table\": %d, \"further_than_every_table\": %d, "
+                    "\"table_slams_we_stopped_short\": %d, \"pairs\": [",
                     tables->Tables, tables->MeanImpsFromPar, CategoriesJson(tables->Categories).c_str(), tables->DealsCompared,
-                    tables->NearerThanEvery, tables->FurtherThanEvery);
+                    tables->NearerThanEvery, tables->FurtherThanEvery, tables->SlamsStoppedShort);
         for (size_t i = 0; i < tables->Groups.size(); ++i) {
             const TableGroup& g = tables->Groups[i];
             std::printf("%s{\"pair\": %s, \"tables\": %d, \"mean_imps_from_par\": %.2f}", i == 0 ? "" : ", ",
@@ -138,6 +139,7 @@ void PrintSummaryText(const std::string& heading, const BidBenchSummary& s, cons
         std::printf("Mean |IMPs from par|, the tables:  %6.2f a table (%d tables)\n", tables->MeanImpsFromPar, tables->Tables);
         std::printf("Ours nearer par than every table:  %6d of %d deals\n", tables->NearerThanEvery, tables->DealsCompared);
         std::printf("Ours further than every table:     %6d of %d deals\n", tables->FurtherThanEvery, tables->DealsCompared);
+        std::printf("A table's making slam, ours lower: %6d of %d deals\n", tables->SlamsStoppedShort, tables->DealsCompared);
         std::printf("By pair (a table counts for both its pairs):\n");
         for (const TableGroup& g : tables->Groups) {
             std::printf("  %-40s %5d tables %6.2f\n", g.Pair.c_str(), g.Tables, g.MeanImpsFromPar);

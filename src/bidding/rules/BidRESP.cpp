@@ -620,6 +620,7 @@ void ScoreSuitResponse(BidderContext& c) {
     Response r(c);
     if (r.s == NoTrump) {
         if (r.level <= 3) return ScoreNotrumpResponse(r);
+        if (IsGrandSlamForceOverOpening(c)) return ScoreGrandSlamForce(c);
         if (r.level == 4) {
             RunRule(c.Rules.ScoreAceAsk, c);
             r.info.MinLen[At(r.p)] = std::max(0, 9 - terms::PartnerLength(c, r.p));

@@ -665,7 +665,7 @@ void ScoreSpecialContinuation(BidderContext& c) {
         ScoreNaturalContinuation(c);
     } else if (p == 180) {
         if (CandidateSuit(c) == NoTrump && c.JumpCount == 0) SetMeaning(c, meaning::SignOff);
-    } else if (p == meaning::StrongTwoClubs) {
+    } else if (p == meaning::StrongTwoClubs || p == meaning::FiveNT || p == meaning::FiveNTGrandTry) {
         RunRule(c.Rules.ScoreSlamAnswer, c);
     } else if (p == 11 && c.Rules.ScoreNewMinorAnswer) {
         c.Rules.ScoreNewMinorAnswer(c);

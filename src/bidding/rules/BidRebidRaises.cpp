@@ -434,6 +434,7 @@ bool SlamLevelCheck(BidderContext& c) {
         return false;
     }
     if (IsSuit(s) && s != f) return false;
+    if (!DirectSlamValues(c)) return false;
     if (L == 6 && IsBid(a.HighestBid) && a.HighestStrain == f && a.HighestLevel == 6) return false;
     // Two suits with neither a control shown by partner nor my ace: the opponents may cash two.
     if (UnshownAcesMissing(c, 2)) return false;

@@ -69,6 +69,18 @@ bool SideSuitsControlled(const BidderContext& c, int fit) {
     return true;
 }
 
+// The combined points from which the strong 2C opener asks for aces over a positive answer
+// that he fits: the two hands' honours leave little for the opponents' two aces.
+constexpr int SlamAfterPositive = 31;
+
+// I opened a strong 2C, partner answered positive, and partner's last bid was in the suit the
+// ask is about: his own suit, or mine raised.
+bool AfterPositiveAnswerToTwoClubs(const BidderContext& c, int fit) {
+    return IsSuit(fit) && c.Players[At(Partner(c.Bidder))].Meanings.Contains(meaning::TwoClubPositive) &&
+           c.Players[At(c.Bidder)].Meanings.Contains(meaning::StrongTwoClubs) &&
+           IsBid(c.PartnerLastCall) && StrainOf(c.PartnerLastCall) == fit;
+}
+
 }  // namespace
 
 // ---- The ace ask --------------------------------------------------------------------------------
@@ -170,6 +182,12 @@ void ScoreAceAsk(BidderContext& c) {
             c.Score = score::RuledOut;
         }
     }
+    if (c.Score >= 0 && !HasVoid(hand) && AfterPositiveAnswerToTwoClubs(c, fit)) {
+        // Opposite a positive answer with a fit the strong opener has the slam values in
+        // sight: asking beats raising, and the ace count decides the level.
+        info.MinPts = std::max(0, SlamAfterPositive - c.PartnerMin);
+        c.Score = 100;
+    }
     // Partners who answer 2C by controls find them by cue bids, not by asking for aces.
     if (c.Card().CardEquals("2CR", "CTLS")) c.Score = score::RuledOut;
 }
@@ -262,6 +280,9 @@ void ScoreAskingBid(BidderContext& c) {
 
 namespace {
 
+// The most a slam in notrump scores after the ask when a suit has been agreed.
+constexpr int NotrumpOverFit = 40;
+
 struct Continuation {
     BidderContext& c;
     AskScheme scheme;
@@ -289,7 +310,9 @@ void ScoreNotrumpContinuation(Continuation& k) {
     const int level = c.CandidateLevel;
     const bool jump = c.JumpCount > 0;
     const bool ourGerber = k.gerber && c.OurMeanings.Contains(meaning::AceAsk);
-    c.MeaningCode = jump && level < 5 && ourGerber ? meaning::SignOff : meaning::NotrumpResponse4NT;
+    // A slam in notrump places the contract: partner passes it rather than answer again.
+    const bool placed = (jump && level < 5 && ourGerber) || level >= 6;
+    c.MeaningCode = placed ? meaning::SignOff : meaning::NotrumpResponse4NT;
     if (7 - k.missing < level) {
         c.Score = jump ? score::RuledOut : 0;
     } else {
@@ -321,7 +344,8 @@ void ScoreFitContinuation(Continuation& k) {
     if (level == 4) {
         c.Score = 75;
     } else if (level == 6) {
-        if (jump && m >= 2) {
+        if (m >= 2) {
+            // Two aces or key cards missing: the five level is the limit.
             c.Score = score::RuledOut;
         } else {
             c.Score = m <= 0 || (m == 1 && c.PartnershipMin > 32) ? 100 : 50;
@@ -381,6 +405,20 @@ void ScoreKingAsk(Continuation& k) {
     c.Score = PlayingTricks(c) >= 12.5 || c.PartnershipMin >= 35 ? 120 : -1;
 }
 
+// After Gerber in notrump 5C asks for kings: only with every ace ours and the values for a
+// grand within reach.
+void ScoreGerberKingAsk(Continuation& k) {
+    BidderContext& c = k.c;
+    c.MeaningCode = meaning::KingAsk;
+    if (k.missing > 0) {
+        c.Score = score::RuledOut;
+        return;
+    }
+    c.NewBidInfo.PointsAreHCP = 1;
+    c.NewBidInfo.MinPts = std::max(c.NewBidInfo.MinPts, 34 - c.PartnerMin);
+    c.Score = 120;
+}
+
 void ScorePassAfterAnswer(Continuation& k) {
     BidderContext& c = k.c;
     c.MeaningCode = meaning::PassDefault;
@@ -400,6 +438,22 @@ void ScoreAfterKingAnswer(BidderContext& c, AskScheme scheme, int fit) {
     const int needed = CountsKeyCards(scheme) ? 3 : 4;
     const int missing =
         needed - SideKings(c, scheme, fit) - std::max(0, CountCodeSigned(c.PartnerInfo.KingsCode));
+    if (!IsSuit(fit)) {
+        // Notrump: the answer is artificial; six, or seven with every king and the values.
+        if (!IsBid(c.CandidateCall) || c.CandidateStrain != NoTrump || c.CandidateLevel < 6) {
+            c.Score = score::RuledOut;
+            return;
+        }
+        c.MeaningCode = meaning::SignOff;
+        c.NewBidInfo.PointsAreHCP = 1;
+        if (c.CandidateLevel == 6) {
+            c.Score = 100;
+        } else {
+            c.NewBidInfo.MinPts = std::max(c.NewBidInfo.MinPts, 36 - c.PartnerMin);
+            c.Score = missing <= 0 ? 150 : score::RuledOut;
+        }
+        return;
+    }
     const bool inFit = IsSuit(fit) && (c.CandidateCall == Pass ? c.Auction.HighestStrain == fit
                                                                : c.CandidateStrain == fit);
     if (c.CandidateCall == Pass) {
@@ -423,13 +477,18 @@ void ScoreAskerContinuation(BidderContext& c) {
     const bool gerber =
         c.OwnLastCall == BidCode(4, Clubs) && c.PartnerLastMeaning == meaning::AceAnswer;
     const AskScheme scheme = SchemeFor(c, gerber);
-    const int fit = AgreedSuit(c);
-    // My last call asked for kings: 5NT after the ace answer.
+    // My last call asked for kings: 5NT after the ace answer, or 5C after Gerber.
+    const bool gerberKingAsk =
+        c.OwnLastCall == BidCode(5, Clubs) && c.OwnLastMeaning == meaning::KingAsk;
+    // Gerber asks about notrump unless a suit has been agreed.
+    const bool notrumpAsk = (gerber || gerberKingAsk) && !IsSuit(c.NewBidInfo.TrumpSuit);
+    const int fit = notrumpAsk ? NoTrump : AgreedSuit(c);
     const bool kingAsk =
-        StrainOf(c.OwnLastCall) == NoTrump && LevelOf(c.OwnLastCall) == 5 &&
-        (c.OwnLastMeaning == meaning::KingAsk || c.OwnLastMeaning == meaning::AceAsk);
+        gerberKingAsk ||
+        (StrainOf(c.OwnLastCall) == NoTrump && LevelOf(c.OwnLastCall) == 5 &&
+         (c.OwnLastMeaning == meaning::KingAsk || c.OwnLastMeaning == meaning::AceAsk));
     if (kingAsk && IsBid(c.PartnerLastCall)) {
-        ScoreAfterKingAnswer(c, scheme, fit);
+        ScoreAfterKingAnswer(c, SchemeFor(c, gerberKingAsk), fit);
         return;
     }
     Continuation k{c, scheme, fit, gerber, MissingAces(c, scheme, fit), ExpectedPartnerLosers(c)};
@@ -448,6 +507,10 @@ void ScoreAskerContinuation(BidderContext& c) {
     c.NewBidInfo.TotalAces =
         Aces(c.BidderHand()) + std::max(0, CountCodeSigned(c.PartnerInfo.AcesCode));
     const int s = c.CandidateStrain;
+    if (gerber && call == BidCode(5, Clubs)) {
+        ScoreGerberKingAsk(k);
+        return;
+    }
     if (!IsSuit(fit)) {
         if (s == NoTrump) ScoreNotrumpContinuation(k);
         return;
@@ -472,6 +535,10 @@ void ScoreAskerContinuation(BidderContext& c) {
     }
     if (s == fit) {
         ScoreFitContinuation(k);
+    } else if (s == NoTrump && c.CandidateLevel >= 6) {
+        // The slam in notrump rather than the fit: a sign-off, the fit's own slam preferred.
+        ScoreNotrumpContinuation(k);
+        c.Score = std::min(c.Score, NotrumpOverFit);
     } else if (call == BidCode(5, NoTrump)) {
         ScoreKingAsk(k);
     } else if (IsSuit(s) &&
@@ -489,6 +556,16 @@ namespace {
 
 // The combined points, counting partner's minimum, with which the quantitative 4NT is accepted.
 constexpr int QuantitativeAcceptance = 32;
+// The combined high-card points with which an invitation to a grand slam in notrump is accepted.
+constexpr int GrandSlamPoints = 37;
+
+// The plain count of high cards, as a raise in notrump is judged: four for an ace down to one
+// for a jack, nothing added for shape or for the honours' placing.
+int PlainHCP(const BidderContext& c) {
+    int points = 0;
+    for (int s = Clubs; s <= Spades; ++s) points += SuitHCP(MyHolding(c, s));
+    return points;
+}
 
 // Partner's natural 4NT, before any ace ask by our side, invites six in notrump: accept with
 // the values for it, else pass. Counting aces here would carry a minimum hand past 4NT.
@@ -506,13 +583,43 @@ void ScoreQuantitativeAnswer(BidderContext& c) {
     // with partner's minimum making 32 of the 33, accepts.
     c.NewBidInfo.PointsAreHCP = 1;
     c.NewBidInfo.MinPts = std::max(0, QuantitativeAcceptance - c.PartnerMin);
-    c.Score = c.BidderHand().HCP + c.PartnerMin >= QuantitativeAcceptance ? 100 : score::RuledOut;
+    c.Score = PlainHCP(c) + c.PartnerMin >= QuantitativeAcceptance ? 150 : score::RuledOut;
+}
+
+// Partner's 5NT forces to six. As a raise of notrump it invites seven: accept with the values
+// for the grand. Over an agreed suit it asks for the top trumps: seven with two of the three.
+void ScoreFiveNTAnswer(BidderContext& c) {
+    // Only a suit both hands have agreed is asked about; a fit the hands merely may hold is not.
+    const int agreed = IsSuit(c.PartnerInfo.TrumpSuit) ? c.PartnerInfo.TrumpSuit : c.NewBidInfo.TrumpSuit;
+    const int fit = c.PartnerLastMeaning == meaning::FiveNTGrandTry && IsSuit(agreed) ? agreed : NoTrump;
+    const int strain = IsSuit(fit) ? fit : NoTrump;
+    if (!IsBid(c.CandidateCall) || c.CandidateStrain != strain || c.CandidateLevel < 6) {
+        c.Score = score::RuledOut;
+        return;
+    }
+    c.MeaningCode = meaning::SignOff;
+    if (IsSuit(fit)) {
+        const bool topTrumps = TopHonourCount(MyHolding(c, fit)) >= 2;
+        c.Score = (c.CandidateLevel == 7) == topTrumps ? 150 : score::RuledOut;
+        return;
+    }
+    c.NewBidInfo.PointsAreHCP = 1;
+    if (c.CandidateLevel == 6) {
+        c.Score = 100;
+        return;
+    }
+    c.NewBidInfo.MinPts = std::max(0, GrandSlamPoints - c.PartnerMin);
+    c.Score = PlainHCP(c) + c.PartnerMin >= GrandSlamPoints ? 150 : score::RuledOut;
 }
 
 }  // namespace
 
 void ScoreSlamAnswer(BidderContext& c) {
     switch (c.PartnerLastMeaning) {
+    case meaning::FiveNT:
+    case meaning::FiveNTGrandTry:
+        ScoreFiveNTAnswer(c);
+        break;
     case meaning::AceAsk:
         ScoreAskAnswer(c);
         break;
@@ -524,7 +631,8 @@ void ScoreSlamAnswer(BidderContext& c) {
         }
         break;
     case meaning::KingAsk:
-        if (StrainOf(c.PartnerLastCall) == NoTrump) {
+        // 5C asks for kings after Gerber; a king ask in another suit asks for that king.
+        if (StrainOf(c.PartnerLastCall) == NoTrump || c.PartnerLastCall == BidCode(5, Clubs)) {
             ScoreAskAnswer(c);
         } else {
             ScoreSuitKingAnswer(c);

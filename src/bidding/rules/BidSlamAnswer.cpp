@@ -167,7 +167,8 @@ void ScoreAskAnswer(BidderContext& c) {
     bool match = capped ? count >= at.Step - 1 : Contains(shown.Counts, count);
     if (match && shown.TrumpQueen >= 0)
         match = (HoldsRank(c, trump, Queen) ? 1 : 0) == shown.TrumpQueen;
-    c.Score = match ? 190 : score::RuledOut;
+    // Four are shown by the first step; the fifth step that also shows them is the last resort.
+    c.Score = !match ? score::RuledOut : at.Step >= 5 ? 180 : 190;
 
     // The record keeps the count this hand holds when the answer fits it, else the lowest shown.
     int recorded = capped ? at.Step - 1 : 0;

@@ -68,6 +68,11 @@ void RebidAfterPositive(Answer& a) {
     BidderContext& c = a.c;
     const int q = a.PartnersStrain();
     a.info.NoPass = 1;
+    if (a.Is(BidCode(4, NoTrump)) && IsSuit(q) && a.Len(q) >= SupportNeeded(q)) {
+        // A fit for the positive answer: the ace ask may come at once.
+        a.Agree(q);
+        return RunRule(c.Rules.ScoreAceAsk, c);
+    }
     if (a.j > 0) return a.Out();
     if (IsSuit(q) && a.s == q) {
         a.Mean(meaning::TwoClubRebid, explain::NaturalForcing);

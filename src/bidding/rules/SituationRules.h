@@ -67,6 +67,16 @@ void ScoreFitNotrump(BidderContext& c);
 void ScoreHighNotrump(BidderContext& c);
 // The strength a slam-going call needs, once a slam rule has found it possible.
 void SlamThreshold(BidderContext& c);
+// With 33 between the hands, a call that settles in game (or passes partner's game) yields to
+// a slam try: its score is held low.
+void HoldBackGameWithSlamValues(BidderContext& c);
+// Partner's raise of our major game to five invites six: pass or six, by what the hand adds.
+void AnswerSlamInvitationAtFive(BidderContext& c);
+// 5NT jumped to over partner's one-level suit opening: the grand-slam force in that suit.
+bool IsGrandSlamForceOverOpening(const BidderContext& c);
+void ScoreGrandSlamForce(BidderContext& c);
+// A slam bid without asking: the two hands hold the values for it (true below the six level).
+bool DirectSlamValues(const BidderContext& c);
 // The hand holds the control a cue bid in the suit implies.
 bool CueControlOK(BidderContext& c, int suit);
 // Game in the fit: 5C, 5D, 4H, 4S, 3NT; 7NT when there is no fit yet.

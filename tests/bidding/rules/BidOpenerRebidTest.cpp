@@ -370,7 +370,9 @@ TEST(RebidAnswers, SplinterAnswerCountsWastedHonours) {
     EXPECT_EQ(f.RuleScore("4D"), -1);
     f.Auction("S:AK543 H:KJ2 D:AK2 C:32", {"1S", "P", "4C", "P"});
     EXPECT_EQ(f.RuleScore("4D"), 50);
-    EXPECT_EQ(f.RuleScore("4S"), 60);
+    // With the points for slam between the hands, the sign-off in game yields to the try.
+    EXPECT_LE(f.RuleScore("4S"), 1);
+    EXPECT_EQ(f.ChooseText(), "4D");
 }
 
 TEST(RebidAnswers, NewMinorForcingAndItsAnswer) {

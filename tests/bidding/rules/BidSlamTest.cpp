@@ -52,9 +52,9 @@ TEST(SlamAnswers, QuantitativeFourNotrumpIsAcceptedOrPassed) {
         // The top of the range accepts.
         f.Deal(North, "S:AQ2 H:KJ4 D:KJ97 C:K82");
         f.Calls({"1N", "P", "4N", "P"});
-        EXPECT_EQ(f.RuleScore("6N"), 100);
-        EXPECT_EQ(f.ScoreOf("6N"), 100);
-        EXPECT_LT(f.ScoreOf("P"), 100);
+        EXPECT_EQ(f.RuleScore("6N"), 150);
+        EXPECT_EQ(f.ScoreOf("6N"), 150);
+        EXPECT_LT(f.ScoreOf("P"), 150);
         EXPECT_EQ(f.ChooseText(), "6N");
         f.Deal(North, "S:AQ2 H:KQ4 D:A543 C:Q65");
         f.Calls({"1N", "P", "4N", "P"});
@@ -66,11 +66,93 @@ TEST(SlamAnswers, QuantitativeFourNotrumpIsAcceptedOrPassed) {
         f.Deal(North, "S:AK2 H:KQ4 D:AQ43 C:Q65");
         f.Calls({"2N", "P", "4N", "P"});
         EXPECT_EQ(f.ChooseText(), "P");
+        // Plain high cards judge it: 15 with a ten-nine sequence is still a minimum.
+        f.Deal(North, "S:QJ73 H:A87 D:QJT9 C:KQ");
+        f.Calls({"1N", "P", "4N", "P"});
+        EXPECT_EQ(f.ChooseText(), "P");
         // Partner's 5NT forces to six: it is not passed.
         f.Deal(North, "S:AQ2 H:KJ4 D:Q973 C:K82");
         f.Calls({"1N", "P", "5N", "P"});
         EXPECT_NE(f.ChooseText(), "P");
     }
+}
+
+// Partner's 5NT over 1NT invites seven: six with a minimum, seven when the points are there.
+TEST(SlamAnswers, FiveNotrumpRaiseIsSixOrSevenNeverPass) {
+    BidderFixture f;
+    f.Deal(North, "S:AQ2 H:KJ4 D:Q973 C:K82");
+    f.Calls({"1N", "P", "5N", "P"});
+    // Read as a raise, or as the grand-slam try in a suit partner's hand fits: six, not seven.
+    ASSERT_TRUE(f.c.PartnerLastMeaning == meaning::FiveNT ||
+                f.c.PartnerLastMeaning == meaning::FiveNTGrandTry);
+    EXPECT_EQ(f.ChooseText()[0], '6');
+    EXPECT_LE(f.RuleScore("6D"), score::RuledOut);
+    EXPECT_LE(f.RuleScore("P"), score::RuledOut);
+    const int partnerMin = f.c.PartnerMin;
+    f.RuleScore("7N");
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, 37 - partnerMin);
+}
+
+// Partner's jump to 5NT over an agreed suit asks for the top trumps: seven with two of the three.
+TEST(SlamAnswers, GrandSlamForceCountsTopTrumps) {
+    for (const char* south : {"S:AKJ432 H:K2 D:Q32 C:32", "S:QJ5432 H:AK D:K32 C:32"}) {
+        SCOPED_TRACE(south);
+        BidderFixture f;
+        f.Deal(South, south);
+        f.Calls({"1S", "P", "3S", "P", "5N", "P"});
+        // Partner's hand is dealt from the rest; his jump is read here as the try it is meant.
+        f.c.PartnerLastMeaning = meaning::FiveNTGrandTry;
+        f.c.PartnerInfo.TrumpSuit = Spades;
+        const bool topTwo = south[2] == 'A';
+        EXPECT_EQ(f.RuleScore("7S") > 0, topTwo);
+        EXPECT_EQ(f.RuleScore("6S") > 0, !topTwo);
+        EXPECT_LE(f.RuleScore("6N"), score::RuledOut);
+        EXPECT_LE(f.RuleScore("P"), score::RuledOut);
+    }
+}
+
+// After Gerber, 5C asks for kings; the answer is in steps from 5C, the first for none or four.
+TEST(SlamAnswers, GerberKingAskAnsweredInSteps) {
+    BidderFixture f;
+    f.Deal(North, "S:KJ3 H:KQ42 D:K76 C:K83");
+    f.Calls({"1N", "P", "4C", "P", "4D", "P", "5C", "P"});
+    ASSERT_EQ(f.c.PartnerLastMeaning, meaning::KingAsk);
+    // Four kings: the first step, not the fifth that also shows four.
+    EXPECT_EQ(f.ChooseText(), "5D");
+    f.Deal(North, "S:A84 H:KJ5 D:AQ52 C:Q63");
+    f.Calls({"1N", "P", "4C", "P", "4S", "P", "5C", "P"});
+    EXPECT_EQ(f.ChooseText(), "5H");
+}
+
+TEST(SlamContinuation, GerberKingAskAndTheNotrumpSlam) {
+    BidderFixture f;
+    // Three aces here and one shown: all four are ours, and the values for seven are in sight.
+    f.Deal(South, "S:AQ4 H:AQ5 D:KJ2 C:AQJ3");
+    f.Calls({"1N", "P", "4C", "P", "4H", "P"});
+    EXPECT_EQ(f.RuleScore("5C"), 120);
+    EXPECT_EQ(f.c.MeaningCode, meaning::KingAsk);
+    EXPECT_EQ(f.ChooseText(), "5C");
+    // Partner's two kings and mine make three: six; a third from partner makes all four: seven.
+    f.Calls({"5C", "P", "5S", "P"});
+    EXPECT_EQ(f.ChooseText(), "6N");
+    f.Deal(South, "S:AQ4 H:AQ5 D:KJ2 C:AQJ3");
+    f.Calls({"1N", "P", "4C", "P", "4H", "P", "5C", "P", "5N", "P"});
+    EXPECT_EQ(f.ChooseText(), "7N");
+    // An ace missing: no king ask.
+    f.Deal(South, "S:AQ4 H:KQ5 D:KJ2 C:AQJ3");
+    f.Calls({"1N", "P", "4C", "P", "4H", "P"});
+    EXPECT_LE(f.RuleScore("5C"), score::RuledOut);
+}
+
+// A slam placed in notrump after the ask is not answered as another ask.
+TEST(SlamContinuation, NotrumpSlamAfterTheAskIsPassed) {
+    BidderFixture f;
+    f.Deal(North, "S:AK4 H:AQJ D:KQ52 C:Q63");
+    f.Calls({"2N", "P", "4C", "P"});
+    ASSERT_EQ(f.c.PartnerLastMeaning, meaning::AceAsk);
+    f.Calls({"4S", "P", "6N", "P"});
+    EXPECT_EQ(f.c.PartnerLastMeaning, meaning::SignOff);
+    EXPECT_EQ(f.ChooseText(), "P");
 }
 
 TEST(SlamAnswers, KeyCardStepsCountTheTrumpKingAndQueen) {
@@ -328,6 +410,23 @@ void SpadesAgreedNorth(BidderFixture& f, const std::string& north, const char* c
     RouteLaterCalls(f);
     f.Calls({"1S", "P", "3S", "P"});
     AgreeTrumps(f, Spades, 4);
+}
+
+// The strong 2C opener who fits partner's positive answer asks for aces at once, rather than
+// raise and wait for the general slam values.
+TEST(AceAsk, StrongTwoClubsAsksOverAFittingPositive) {
+    BidderFixture f;
+    f.Deal(North, "S:KQ4 H:AKJ732 D:AK5 C:A");
+    f.Calls({"2C", "P", "2S", "P"});
+    ASSERT_EQ(f.c.PartnerLastMeaning, meaning::TwoClubPositive);
+    EXPECT_EQ(f.RuleScore("4N"), 100);
+    EXPECT_EQ(f.c.MeaningCode, meaning::AceAsk);
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, 31 - f.c.PartnerMin);
+    EXPECT_EQ(f.ChooseText(), "4N");
+    // Two spades: no fit to ask in yet.
+    f.Deal(North, "S:K4 H:AKJ732 D:AK5 C:AQ");
+    f.Calls({"2C", "P", "2S", "P"});
+    EXPECT_NE(f.ChooseText(), "4N");
 }
 
 TEST(AceAsk, ScoresByFitSchemeAndShape) {

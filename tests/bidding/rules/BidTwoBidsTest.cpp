@@ -167,9 +167,9 @@ TEST(TwoClubContinuations, OpenerRebidsByShapeAndRange) {
         // Five-five: the higher suit first.
         Bid(f, "S:AKQJ5 H:AKJ52 D:A2 C:5", {"2C", "P", "2D", "P"}, South);
         EXPECT_EQ(f.ChooseText(), "2S") << card;
-        // After a positive answer in hearts, three-card support raises.
+        // After a positive answer in hearts, three-card support asks for aces at once.
         Bid(f, "S:AKQJ5 H:K52 D:AK2 C:A5", {"2C", "P", "2H", "P"}, South);
-        EXPECT_EQ(f.ChooseText(), "3H") << card;
+        EXPECT_EQ(f.ChooseText(), "4N") << card;
     }
 }
 
