@@ -369,8 +369,8 @@ TEST(DefensiveTricks, TrumpAndSideSuitHoldings) {
         for (TRank r : ranks) h |= RankBit(r);
         return h;
     };
-    // KQJ9x takes two honour tricks and one by length; four small trumps a little.
-    EXPECT_NEAR(TrumpTricks(holding({King, Queen, Jack, 9, 5}), true), 3.125, 1e-9);
+    // KQJ9x takes two honour tricks and over one by length; four small trumps a little.
+    EXPECT_NEAR(TrumpTricks(holding({King, Queen, Jack, 9, 5}), true), 3.375, 1e-9);
     EXPECT_NEAR(TrumpTricks(holding({8, 7, 6, 5}), false), 0.375, 1e-9);
     // AK and KQ sequences count whoever holds the missing honour.
     EXPECT_NEAR(TrumpTricks(holding({Ace, King, 3}), false), 2.0, 1e-9);
@@ -380,11 +380,16 @@ TEST(DefensiveTricks, TrumpAndSideSuitHoldings) {
     EXPECT_EQ(TrumpTricks(holding({King}), true), 0.0);
     EXPECT_GT(TrumpTricks(holding({King, 3}), true), TrumpTricks(holding({King, 3}), false));
     // A long side suit's second winner is ruffed in a suit contract, not at notrump.
-    EXPECT_EQ(SideSuitTricks(holding({Ace, King, 6, 5, 4, 3}), false), 1.0);
-    EXPECT_GT(SideSuitTricks(holding({Ace, King, 6, 5, 4, 3}), true), 3.0);
-    EXPECT_EQ(SideSuitTricks(holding({Ace, King, 5}), false), 2.0);
-    // Slow values count by their points.
-    EXPECT_EQ(SideSuitTricks(holding({King, 3, 2}), false), 0.75);
+    EXPECT_EQ(SideSuitTricks(holding({Ace, King, 6, 5, 4, 3}), false, false), 1.0);
+    EXPECT_GT(SideSuitTricks(holding({Ace, King, 6, 5, 4, 3}), true, false), 3.0);
+    EXPECT_EQ(SideSuitTricks(holding({Ace, King, 5}), false, false), 2.0);
+    // Against a suit a king counts half, more over the player who bid the suit; a queen little.
+    EXPECT_EQ(SideSuitTricks(holding({King, 3, 2}), false, false), 0.5);
+    EXPECT_EQ(SideSuitTricks(holding({King, 3, 2}), false, true), 0.75);
+    EXPECT_EQ(SideSuitTricks(holding({Queen, 3, 2}), false, false), 0.25);
+    EXPECT_EQ(SideSuitTricks(holding({Jack, 3, 2}), false, false), 0.0);
+    // At notrump slow values count by their points.
+    EXPECT_EQ(SideSuitTricks(holding({King, 3, 2}), true, false), 0.75);
 }
 
 }  // namespace
