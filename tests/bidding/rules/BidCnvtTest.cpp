@@ -299,9 +299,23 @@ TEST_P(Doubles, RedoubleAfterTheirTakeoutDouble) {
     f.Calls({"1H", "X"});
     f.c.Players[East].LastMeaning = meaning::TakeoutDouble;
     PrepareBidder(f.c);
-    EXPECT_EQ(f.RuleScore("XX"), 45);
+    // Ten high-card points without a fit for partner: the redouble comes first.
+    EXPECT_EQ(f.RuleScore("XX"), 100);
     EXPECT_EQ(f.c.MeaningCode, meaning::Redouble32);
-    EXPECT_EQ(f.c.NewBidInfo.MinPts, 9);
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, 10);
+    EXPECT_EQ(f.c.NewBidInfo.PointsAreHCP, 1);
+    // With support for partner the raise may do better.
+    f.Deal(South, "S:KJ3 H:Q32 D:AQ32 C:K43");
+    f.Calls({"1H", "X"});
+    f.c.Players[East].LastMeaning = meaning::TakeoutDouble;
+    PrepareBidder(f.c);
+    EXPECT_EQ(f.RuleScore("XX"), 45);
+    // A long suit and eight high-card points are not a redouble, whatever the length adds.
+    f.Deal(South, "S:Q32 H:32 D:KQT632 C:J3");
+    f.Calls({"1H", "X"});
+    f.c.Players[East].LastMeaning = meaning::TakeoutDouble;
+    PrepareBidder(f.c);
+    EXPECT_LT(f.ScoreOf("XX"), 0);
     // The card's "no fit" agreement denies support for partner's suit.
     f.c.Cards->Card(Side(South)).Set("XXNO", "X");
     f.RuleScore("XX");
