@@ -142,7 +142,8 @@ void ScoreRaiseOfOvercall(Advance& a, int suit) {
         // A minor game is two tricks more than a major one.
         const bool values = game == 5 ? a.Total() >= std::max(13, 27 - c.PartnerMin)
                                       : a.Total() >= std::max(10, 23 - c.PartnerMin);
-        const bool sacrifice = l >= 5 && a.hand.HCP <= 9 && a.level == game;
+        const int trumps = l + terms::PartnerLength(c, suit);
+        const bool sacrifice = a.hand.HCP <= 9 && TrumpsSupportLevel(a, trumps, a.level);
         c.Score = a.level == game && (values || sacrifice) ? 80 : score::RuledOut;
         return;
     }

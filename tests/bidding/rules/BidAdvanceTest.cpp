@@ -265,6 +265,20 @@ TEST(AnswerToAdvancer, MichaelsBidderNamesHisMinorOnTheRelay) {
     }
 }
 
+TEST(AdvanceOvercall, WeakGameRaiseByTheTrumpCountAndColours) {
+    for (const char* card : Cards) {
+        Advancer f(card);
+        // (1H) 1S (2H): five trumps make ten with partner's five, the four level at favourable
+        // colours; vulnerable against not they are one short.
+        f.Deal(South, "S:Q8642 H:3 D:J8532 C:54", West, VulEW);
+        f.Calls({"1H", "1S", "2H"});
+        EXPECT_GT(f.RuleScore("4S"), 0) << card;
+        f.Deal(South, "S:Q8642 H:3 D:J8532 C:54", West, VulNS);
+        f.Calls({"1H", "1S", "2H"});
+        EXPECT_LE(f.RuleScore("4S"), score::RuledOut) << card;
+    }
+}
+
 TEST(AdvanceOvercall, NotrumpAsksOverAWeakJump) {
     for (const char* card : Cards) {
         Advancer f(card);
