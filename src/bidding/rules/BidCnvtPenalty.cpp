@@ -21,6 +21,9 @@ namespace {
 constexpr double PartnerPointsWithoutTrick = 1.0;
 constexpr double PointsPerPartnerTrick = 4.0;
 
+// The least part of the tricks that beat the contract the doubler must hold himself.
+constexpr double OwnShareOfDefence = 0.4;
+
 // The defence expects to beat the contract by this much more than the margin needed.
 constexpr double ClearMargin = 1.0;
 
@@ -35,8 +38,11 @@ bool BehindTheBidder(const BidderContext& c, int suit) {
 
 // What partner's calls promise on defence, at their minimum: a double that needs partner to hold
 // more than that is not made.
+// When the opponents' shown values leave partner less than that, partner has only what is left.
 double PartnerPromisedTricks(const BidderContext& c) {
-    return std::max(0.0, c.PartnerMin - PartnerPointsWithoutTrick) / PointsPerPartnerTrick;
+    const int left = std::max(0, MostPoints - c.BidderHand().HCP - OpponentsCombinedMin(c));
+    const int points = std::min(c.PartnerMin, left);
+    return std::max(0.0, points - PartnerPointsWithoutTrick) / PointsPerPartnerTrick;
 }
 
 // They have shown eight or more trumps between them: our trump length takes fewer tricks and our
@@ -175,7 +181,12 @@ void ScorePenaltyDouble(BidderContext& c) {
     const bool sacrifice = TheySacrifice(c);
     const double required = sacrifice ? 0.0 : 0.5;
     const double margin = e.Margin();
-    if (margin >= required + ClearMargin || (sacrifice && margin >= required)) {
+    // The hand that holds the defence doubles: with too few tricks of my own the double rests on
+    // partner's cards, and partner, who knows them, is the one to double.
+    const bool ownShare = e.Mine >= OwnShareOfDefence * e.Needed;
+    if (!ownShare) {
+        c.Score = score::RuledOut;
+    } else if (margin >= required + ClearMargin || (sacrifice && margin >= required)) {
         c.Score = 100;
     } else if (margin >= required) {
         c.Score = 60;

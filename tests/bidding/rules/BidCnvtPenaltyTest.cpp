@@ -28,6 +28,28 @@ TEST_F(PenaltyDoubles, PartnersDoubleCountsAtItsMinimum) {
     EXPECT_GT(PenaltyScore(), 0);
 }
 
+TEST_F(PenaltyDoubles, TheHandWithTheDefenceDoubles) {
+    // 1NT (2S) P (4S): an ace and a long weak suit facing the notrump count to four tricks only
+    // with partner's, and partner, who knows them, is the one to double.
+    f.Deal(South, "S:3 H:JT8732 D:A962 C:94", North);
+    f.Calls({"1N", "2S", "P", "4S", "P", "P"});
+    EXPECT_LE(PenaltyScore(), score::RuledOut);
+    // Two aces and a trump trick of my own are my share.
+    f.Deal(South, "S:K73 H:A8732 D:A962 C:9", North);
+    f.Calls({"1N", "2S", "P", "4S", "P", "P"});
+    EXPECT_GT(PenaltyScore(), 0);
+}
+
+TEST_F(PenaltyDoubles, PartnerHasNoMoreThanTheirValuesLeaveHim) {
+    // 1S (2H) 3D (3H) 5S: their opening and game-forcing answer leave partner's overcall a few
+    // points at most, whatever it promised; the ace-queen of hearts alone does not double.
+    f.Deal(East, "S:873 H:AQ64 D:9642 C:T5", South);
+    f.Calls({"1S", "2H", "3D", "3H", "5S", "P", "P"});
+    const cnvt::DefenceEstimate e = cnvt::EstimateDefence(f.c);
+    EXPECT_LT(e.Partner, 1.0);
+    EXPECT_LE(PenaltyScore(), score::RuledOut);
+}
+
 TEST_F(PenaltyDoubles, TheirShownFitTakesTheTrumpLengthAway) {
     // 1NT (2H): four hearts over the bidder defend well; when they have bid and raised hearts,
     // declarer draws ours and the same hand has less to count.
