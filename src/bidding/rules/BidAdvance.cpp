@@ -125,6 +125,9 @@ void ScoreTakeoutDoubleAnswer(Advance& a) {
 // ---- After partner's overcall
 // ---------------------------------------------------------------------
 
+// The advancer's points for asking over partner's weak jump overcall.
+constexpr int WeakJumpAskPoints = 15;
+
 void ScoreRaiseOfOvercall(Advance& a, int suit) {
     BidderContext& c = a.c;
     TBidInfo& info = a.info;
@@ -139,7 +142,8 @@ void ScoreRaiseOfOvercall(Advance& a, int suit) {
         // A minor game is two tricks more than a major one.
         const bool values = game == 5 ? a.Total() >= std::max(13, 27 - c.PartnerMin)
                                       : a.Total() >= std::max(10, 23 - c.PartnerMin);
-        const bool sacrifice = l >= 5 && a.hand.HCP <= 9 && a.level == game;
+        const int trumps = l + terms::PartnerLength(c, suit);
+        const bool sacrifice = a.hand.HCP <= 9 && TrumpsSupportLevel(a, trumps, a.level);
         c.Score = a.level == game && (values || sacrifice) ? 80 : score::RuledOut;
         return;
     }
@@ -168,6 +172,17 @@ void ScoreOvercallAnswer(Advance& a) {
         ScoreRaiseOfOvercall(a, partnerSuit);
         return;
     }
+    if (a.strain == NoTrump && c.PartnerLastMeaning == meaning::WeakJumpOvercall &&
+        c.JumpCount == 0 && a.level == 2 && IsSuit(partnerSuit)) {
+        // Over the weak jump the cheapest notrump asks: game values opposite a good weak jump,
+        // and two cards in partner's suit. Partner rebids the suit with a minimum.
+        c.MeaningCode = meaning::AdvanceCueRaise;
+        info.MinLen[At(partnerSuit)] = 2;
+        info.FitSuit = static_cast<std::uint8_t>(partnerSuit);
+        info.MinPts = WeakJumpAskPoints;
+        c.Score = a.Length(partnerSuit) >= 2 ? 75 : score::RuledOut;
+        return;
+    }
     if (a.strain == NoTrump) {
         const int min = c.PartnerLastMeaning == meaning::WeakJumpOvercall ? 15 : 0;
         if (a.level == 1) {
@@ -191,7 +206,8 @@ void ScoreOvercallAnswer(Advance& a) {
         info.MinPts = 10;
         // Below game in partner's suit only: higher, game is bid directly.
         const bool belowGame =
-            IsSuit(partnerSuit) && c.CandidateCall < BidCode(GameLevelOfStrain(partnerSuit), partnerSuit);
+            IsSuit(partnerSuit) &&
+            c.CandidateCall < BidCode(GameLevelOfStrain(partnerSuit), partnerSuit);
         c.Score = c.JumpCount == 0 && belowGame ? 75 : score::RuledOut;
         return;
     }

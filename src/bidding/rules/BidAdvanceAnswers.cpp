@@ -40,8 +40,12 @@ void AnswerCueAfterDouble(Advance& a) {
     ScoreNaturalSuit(a, 4, 0, MostPoints, 40 + 4 * l + (IsMajor(a.strain) ? 6 : 0));
 }
 
-// Partner's cue raised my overcall with ten or more: back to my suit with a minimum, game with
-// more; notrump with their suit stopped when my suit is a minor.
+// The high-card points of a weak jump overcall in the top of its range.
+constexpr int WeakJumpMaximum = 9;
+
+// Partner's cue raised my overcall with ten or more (or asked over my weak jump): back to my suit
+// with a minimum, game with more; notrump with their suit stopped when my suit is a minor; a side
+// ace or king with the top of a weak jump.
 void AnswerCueRaise(Advance& a) {
     BidderContext& c = a.c;
     const int mine = c.OwnShown().BidSuit;
@@ -65,6 +69,20 @@ void AnswerCueRaise(Advance& a) {
     }
     if (a.strain == NoTrump && !IsMajor(mine) && a.level == 3) {
         ScoreAdvanceNotrump(a, 14, MostPoints, 65);
+        return;
+    }
+    // Asked over my weak jump: a maximum shows its side ace or king below game in my suit.
+    const bool feature = IsSuit(a.strain) && !IsCueOfTheirSuit(a) && c.JumpCount == 0 &&
+                         c.OwnLastMeaning == meaning::WeakJumpOvercall &&
+                         c.CandidateCall < BidCode(game, mine);
+    if (feature) {
+        c.MeaningCode = meaning::Natural;
+        a.info.MinPts = WeakJumpMaximum;
+        a.info.FitSuit = static_cast<std::uint8_t>(mine);
+        const Holding h = a.Suit(a.strain);
+        c.Score = a.hand.HCP >= WeakJumpMaximum && (Holds(h, Ace) || Holds(h, King))
+                      ? 65
+                      : score::RuledOut;
         return;
     }
     a.RuleOut();

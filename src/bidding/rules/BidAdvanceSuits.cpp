@@ -65,7 +65,8 @@ void ScoreSuitOfPartner(Advance& a) {
         c.MeaningCode = meaning::SignOff;
         info.MinLen[At(s)] = 4;
         const bool values = a.Total() >= (game == 5 ? 13 : 11);
-        const bool sacrifice = l >= 5 && a.hand.HCP <= 9;
+        const int trumps = l + terms::PartnerLength(c, s);
+        const bool sacrifice = a.hand.HCP <= 9 && TrumpsSupportLevel(a, trumps, a.level);
         c.Score = a.level == game && (values || sacrifice) ? 80 + l : score::RuledOut;
     } else if (s == c.Auction.HighestStrain && terms::HighestBidIsOurs(c)) {
         // Partner's suit is the contract already: a pass leaves it there.

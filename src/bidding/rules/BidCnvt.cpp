@@ -394,6 +394,9 @@ void ScoreByAuction(BidderContext& c) {
 
 // ---- Redoubles --------------------------------------------------------------------------------
 
+// The high-card points of the redouble over their takeout double of partner's opening.
+constexpr int RedoubleHCP = 10;
+
 // The redouble after partner's overcall doubled, running from 1NT or 2NT to a long minor.
 void ScoreRunningRedouble(BidderContext& c) {
     c.MeaningCode = meaning::Redouble37;
@@ -535,8 +538,15 @@ void ScoreRedouble(BidderContext& c) {
     c.MeaningCode = meaning::Redouble32;
     c.NewBidInfo.MinPts = 2 * level + 7;
     c.Score = 45;
-    // With the card's "no fit" agreement a fit is shown by raising instead.
     const int partnerSuit = PartnersFirstSuit(c);
+    if (IsBid(c.PartnerLastCall) && IsSuit(StrainOf(c.PartnerLastCall))) {
+        // Over a suit opening: ten high-card points or more, the side holds the balance, and
+        // without a fit for partner the redouble says so before anything else.
+        c.NewBidInfo.MinPts = std::max(c.NewBidInfo.MinPts, RedoubleHCP);
+        c.NewBidInfo.PointsAreHCP = 1;
+        if (IsSuit(partnerSuit) && Length(c, partnerSuit) <= 2) c.Score = 100;
+    }
+    // With the card's "no fit" agreement a fit is shown by raising instead.
     if (c.Cards->CardTicked("XXNO") && IsSuit(partnerSuit)) {
         const int most = std::max(0, 7 - terms::PartnerLength(c, partnerSuit));
         c.NewBidInfo.MaxLen[At(partnerSuit)] = std::min(c.NewBidInfo.MaxLen[At(partnerSuit)], most);

@@ -79,7 +79,8 @@ struct DefenceEstimate {
 DefenceEstimate EstimateDefence(const BidderContext& c);
 // The tricks a holding takes in the opponents' trump suit, by length and honours.
 double TrumpTricks(Holding h, bool behindTheBidder);
-// The tricks a side-suit holding takes before declarer ruffs or discards.
-double SideSuitTricks(Holding h, bool notrump);
+// The tricks a side-suit holding takes before declarer ruffs or discards; honours over the
+// player who bid the suit gain.
+double SideSuitTricks(Holding h, bool notrump, bool behindTheBidder);
 
 }  // namespace corvane::cnvt

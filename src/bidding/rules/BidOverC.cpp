@@ -97,6 +97,9 @@ void ScoreSimpleOvercall(Candidate& o, bool jump) {
 
 namespace {
 
+// The fewest losers a weak jump overcall below game may hold.
+constexpr double WeakJumpFewestLosers = 6.0;
+
 void ScoreWeakJumpOvercall(Candidate& o) {
     BidderContext& c = o.c;
     TBidInfo& info = o.info;
@@ -112,10 +115,16 @@ void ScoreWeakJumpOvercall(Candidate& o) {
         }
     }
     info.MaxLosers = o.Allowance() + 8.5 - level;
-    info.MinLosers = level >= GameLevelOfStrain(s) ? 2.1 : info.MaxLosers - 2;
+    // A six-card suit in a weak hand often holds only seven losers, six with a side four-card
+    // suit; fewer belong to the simple overcall.
+    info.MinLosers =
+        level >= GameLevelOfStrain(s) ? 2.1 : std::min(info.MaxLosers - 2, WeakJumpFewestLosers);
     const Holding h = o.Suit(s);
     const bool noTopHonour = !Holds(h, Ace) && !Holds(h, King) && !Holds(h, Queen);
-    c.Score = o.hand.HCP > 12 || HonourCount(h) < 1.4 || noTopHonour ? score::RuledOut : 100;
+    // A second five-card suit is shown by a two-suited call, not hidden under a weak jump.
+    const bool twoSuited = SecondLength(o.hand) >= 5;
+    c.Score =
+        o.hand.HCP > 12 || HonourCount(h) < 1.4 || noTopHonour || twoSuited ? score::RuledOut : 100;
 }
 
 void ScoreSingleJump(Candidate& o) {

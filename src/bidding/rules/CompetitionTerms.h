@@ -90,6 +90,13 @@ struct Candidate {
     void RuleOut() const { c.Score = score::RuledOut; }
 };
 
+// The side's trumps support a contract as many tricks as they number (eight trumps the two
+// level, ten the four level), one trick more at favourable colours and one fewer at unfavourable:
+// how high a weak hand may compete or sacrifice.
+inline bool TrumpsSupportLevel(const Candidate& o, int trumps, int level) {
+    return trumps + 1 - o.RelativeVul() >= level + 6;
+}
+
 // Half up, as the loser limits are quoted.
 inline double NearestWhole(double x) {
     return std::floor(x + 0.5);

@@ -265,5 +265,47 @@ TEST(AnswerToAdvancer, MichaelsBidderNamesHisMinorOnTheRelay) {
     }
 }
 
+TEST(AdvanceOvercall, WeakGameRaiseByTheTrumpCountAndColours) {
+    for (const char* card : Cards) {
+        Advancer f(card);
+        // (1H) 1S (2H): five trumps make ten with partner's five, the four level at favourable
+        // colours; vulnerable against not they are one short.
+        f.Deal(South, "S:Q8642 H:3 D:J8532 C:54", West, VulEW);
+        f.Calls({"1H", "1S", "2H"});
+        EXPECT_GT(f.RuleScore("4S"), 0) << card;
+        f.Deal(South, "S:Q8642 H:3 D:J8532 C:54", West, VulNS);
+        f.Calls({"1H", "1S", "2H"});
+        EXPECT_LE(f.RuleScore("4S"), score::RuledOut) << card;
+    }
+}
+
+TEST(AdvanceOvercall, NotrumpAsksOverAWeakJump) {
+    for (const char* card : Cards) {
+        Advancer f(card);
+        // (1C) 2H (P): sixteen points and a doubleton heart ask rather than pass or guess.
+        f.After("S:AQ4 H:K3 D:KQJ72 C:854", {"1C", "2H", "P"});
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::WeakJumpOvercall) << card;
+        EXPECT_EQ(f.ChooseText(), "2N") << card;
+        EXPECT_EQ(f.c.BestMeaning, meaning::AdvanceCueRaise) << card;
+        // A singleton in partner's suit does not ask.
+        f.After("S:AQ4 H:3 D:KQJ72 C:K854", {"1C", "2H", "P"});
+        EXPECT_LE(f.RuleScore("2N"), score::RuledOut) << card;
+    }
+}
+
+TEST(AnswerToAdvancer, WeakJumpShowsASideFeatureWithItsMaximum) {
+    for (const char* card : Cards) {
+        BidderFixture f(card);
+        // 2S (P) 2N (P): nine points with the heart king show it; a minimum rebids the suit.
+        f.Deal(North, "S:AQT874 H:K52 D:93 C:64", West);
+        f.Calls({"1C", "2S", "P", "2N", "P"});
+        ASSERT_EQ(f.c.OwnLastMeaning, meaning::WeakJumpOvercall) << card;
+        EXPECT_EQ(f.ChooseText(), "3H") << card;
+        f.Deal(North, "S:KJT874 H:Q52 D:93 C:64", West);
+        f.Calls({"1C", "2S", "P", "2N", "P"});
+        EXPECT_EQ(f.ChooseText(), "3S") << card;
+    }
+}
+
 }  // namespace
 }  // namespace corvane::test

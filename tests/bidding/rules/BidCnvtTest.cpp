@@ -299,9 +299,23 @@ TEST_P(Doubles, RedoubleAfterTheirTakeoutDouble) {
     f.Calls({"1H", "X"});
     f.c.Players[East].LastMeaning = meaning::TakeoutDouble;
     PrepareBidder(f.c);
-    EXPECT_EQ(f.RuleScore("XX"), 45);
+    // Ten high-card points without a fit for partner: the redouble comes first.
+    EXPECT_EQ(f.RuleScore("XX"), 100);
     EXPECT_EQ(f.c.MeaningCode, meaning::Redouble32);
-    EXPECT_EQ(f.c.NewBidInfo.MinPts, 9);
+    EXPECT_EQ(f.c.NewBidInfo.MinPts, 10);
+    EXPECT_EQ(f.c.NewBidInfo.PointsAreHCP, 1);
+    // With support for partner the raise may do better.
+    f.Deal(South, "S:KJ3 H:Q32 D:AQ32 C:K43");
+    f.Calls({"1H", "X"});
+    f.c.Players[East].LastMeaning = meaning::TakeoutDouble;
+    PrepareBidder(f.c);
+    EXPECT_EQ(f.RuleScore("XX"), 45);
+    // A long suit and eight high-card points are not a redouble, whatever the length adds.
+    f.Deal(South, "S:Q32 H:32 D:KQT632 C:J3");
+    f.Calls({"1H", "X"});
+    f.c.Players[East].LastMeaning = meaning::TakeoutDouble;
+    PrepareBidder(f.c);
+    EXPECT_LT(f.ScoreOf("XX"), 0);
     // The card's "no fit" agreement denies support for partner's suit.
     f.c.Cards->Card(Side(South)).Set("XXNO", "X");
     f.RuleScore("XX");
@@ -369,8 +383,8 @@ TEST(DefensiveTricks, TrumpAndSideSuitHoldings) {
         for (TRank r : ranks) h |= RankBit(r);
         return h;
     };
-    // KQJ9x takes two honour tricks and one by length; four small trumps a little.
-    EXPECT_NEAR(TrumpTricks(holding({King, Queen, Jack, 9, 5}), true), 3.125, 1e-9);
+    // KQJ9x takes two honour tricks and over one by length; four small trumps a little.
+    EXPECT_NEAR(TrumpTricks(holding({King, Queen, Jack, 9, 5}), true), 3.375, 1e-9);
     EXPECT_NEAR(TrumpTricks(holding({8, 7, 6, 5}), false), 0.375, 1e-9);
     // AK and KQ sequences count whoever holds the missing honour.
     EXPECT_NEAR(TrumpTricks(holding({Ace, King, 3}), false), 2.0, 1e-9);
@@ -380,11 +394,16 @@ TEST(DefensiveTricks, TrumpAndSideSuitHoldings) {
     EXPECT_EQ(TrumpTricks(holding({King}), true), 0.0);
     EXPECT_GT(TrumpTricks(holding({King, 3}), true), TrumpTricks(holding({King, 3}), false));
     // A long side suit's second winner is ruffed in a suit contract, not at notrump.
-    EXPECT_EQ(SideSuitTricks(holding({Ace, King, 6, 5, 4, 3}), false), 1.0);
-    EXPECT_GT(SideSuitTricks(holding({Ace, King, 6, 5, 4, 3}), true), 3.0);
-    EXPECT_EQ(SideSuitTricks(holding({Ace, King, 5}), false), 2.0);
-    // Slow values count by their points.
-    EXPECT_EQ(SideSuitTricks(holding({King, 3, 2}), false), 0.75);
+    EXPECT_EQ(SideSuitTricks(holding({Ace, King, 6, 5, 4, 3}), false, false), 1.0);
+    EXPECT_GT(SideSuitTricks(holding({Ace, King, 6, 5, 4, 3}), true, false), 3.0);
+    EXPECT_EQ(SideSuitTricks(holding({Ace, King, 5}), false, false), 2.0);
+    // Against a suit a king counts half, more over the player who bid the suit; a queen little.
+    EXPECT_EQ(SideSuitTricks(holding({King, 3, 2}), false, false), 0.5);
+    EXPECT_EQ(SideSuitTricks(holding({King, 3, 2}), false, true), 0.75);
+    EXPECT_EQ(SideSuitTricks(holding({Queen, 3, 2}), false, false), 0.25);
+    EXPECT_EQ(SideSuitTricks(holding({Jack, 3, 2}), false, false), 0.0);
+    // At notrump slow values count by their points.
+    EXPECT_EQ(SideSuitTricks(holding({King, 3, 2}), true, false), 0.75);
 }
 
 }  // namespace

@@ -68,6 +68,14 @@ TEST(Overcalls, WeakJumpOvercallAndPreempt) {
         f.Calls({"1C"});
         EXPECT_LT(f.ScoreOf("2S"), 0) << card;
         EXPECT_EQ(f.ChooseText(), "1S") << card;
+        // Seven losers with a side four-card suit are still a weak hand for the jump.
+        f.Deal(South, "S:KQT864 H:KJ32 D:5 C:97", East);
+        f.Calls({"1C"});
+        EXPECT_EQ(f.ChooseText(), "2S") << card;
+        // Six-five in the majors is shown as two suits, not as a weak jump in one.
+        f.Deal(South, "S:KJT985 H:QT876 D:4 C:3", East);
+        f.Calls({"1C"});
+        EXPECT_LE(f.RuleScore("2S"), -100) << card;
         // A suit without a top honour is no weak jump.
         f.Deal(South, "S:JT98765 H:32 D:T54 C:3", East);
         f.Calls({"1C"});
