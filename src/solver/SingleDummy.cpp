@@ -163,10 +163,12 @@ int SingleDummyPlayer::TakeBackCard() {
     return 0;
 }
 
-std::chrono::milliseconds SingleDummyPlayer::DecisionTime(int tricksLeft) const {
-    const long long allowance = std::max(block_[block::TimeAllowance], 0) * 100LL;
-    return std::chrono::milliseconds(allowance * tricksLeft /
-                                     (TricksLeftSum * std::max(settings_.DecisionsPerTrick, 1)));
+std::chrono::milliseconds DecisionTime(int allowanceTenths, int tricksLeft,
+                                       const SingleDummySettings& settings) {
+    const long long allowance = std::max(allowanceTenths, 0) * 100LL;
+    const long long share = allowance * std::clamp(tricksLeft, 0, TricksInDeal) /
+                            (TricksLeftSum * std::max(settings.DecisionsPerTrick, 1));
+    return std::chrono::milliseconds(std::min<long long>(share, std::max(settings.MostDecisionMs, 0)));
 }
 
 int SingleDummyPlayer::GetSD(const std::array<Card, 13>& dealt, GetSDResult& result) {
@@ -297,7 +299,7 @@ int SingleDummyPlayer::GetSD(const std::array<Card, 13>& dealt, GetSDResult& res
             // answered.
             tally.Reserve(sampleCount);
             pool_.Run(sampleCount, std::min(settings_.MinimumSamples, sampleCount),
-                      start + DecisionTime(tricksLeft), job, enough);
+                      start + DecisionTime(block_[block::TimeAllowance], tricksLeft, settings_), job, enough);
         } catch (const std::bad_alloc&) {
             return SDS_OUT_OF_MEMORY;
         }

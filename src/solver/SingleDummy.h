@@ -25,7 +25,15 @@ struct SingleDummySettings {
     // Decisions per trick the time allowance is shared among: the computer usually plays
     // three seats, the dummy among them.
     int DecisionsPerTrick = 3;
+    // However long the hand's allowance, no card waits longer for its layouts than this; the
+    // minimum of layouts is solved even so.
+    int MostDecisionMs = 4000;
 };
+
+// The time one decision may take for its layouts: the hand's allowance (tenths of a second)
+// shared among its decisions, the early tricks getting more, and never over MostDecisionMs.
+std::chrono::milliseconds DecisionTime(int allowanceTenths, int tricksLeft,
+                                       const SingleDummySettings& settings);
 
 inline constexpr int GetSDResultSize = 225;
 using GetSDResult = std::array<std::int32_t, GetSDResultSize>;
@@ -98,7 +106,6 @@ private:
     // The cards of the tricks already complete.
     std::array<Ranks, 4> GoneBeforeThisTrick() const;
     std::array<std::array<bool, 4>, 4> ShowedOut() const;
-    std::chrono::milliseconds DecisionTime(int tricksLeft) const;
 
     SingleDummySettings settings_;
     SolverPool pool_;

@@ -247,6 +247,19 @@ TEST(AimByScoreTest, TheContractWonOrLostForNorthSouthElseTheirTricks) {
     EXPECT_EQ(AimByScore(b, 2, 9, false), (Aim{11, 10, 9}));
 }
 
+TEST(DecisionTimeTest, TheHandsAllowanceSharedWithACeilingPerCard) {
+    SingleDummySettings s;
+    s.DecisionsPerTrick = 3;
+    s.MostDecisionMs = 4000;
+    using std::chrono::milliseconds;
+    // 70 seconds for the hand: 70000 * 13 / (91 * 3) at the first trick, a thirteenth of that
+    // at the last.
+    EXPECT_EQ(DecisionTime(700, 13, s), milliseconds(3333));
+    EXPECT_EQ(DecisionTime(700, 1, s), milliseconds(256));
+    EXPECT_EQ(DecisionTime(900, 13, s), milliseconds(4000)) << "the longest setting meets the ceiling";
+    EXPECT_EQ(DecisionTime(-5, 13, s), milliseconds(0));
+}
+
 TEST(CardsPlayAlikeTest, OnlyCardsOfOneSuitWithNothingLiveBetween) {
     const std::array<Ranks, 4> none{};
     EXPECT_TRUE(CardsPlayAlike({0, Bit(7), 0, 0}, none));
