@@ -322,6 +322,7 @@ SingleDummyBenchResult SummarizeSingleDummyBench(const std::vector<SingleDummyBe
     }
     out.MedianMs = Percentile(out.DecisionMs, 0.5);
     out.P95Ms = Percentile(out.DecisionMs, 0.95);
+    out.LongestMs = Percentile(out.DecisionMs, 1.0);
     out.MedianCpuMs = Percentile(out.DecisionCpuMs, 0.5);
     out.P95CpuMs = Percentile(out.DecisionCpuMs, 0.95);
     return out;

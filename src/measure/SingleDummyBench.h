@@ -57,6 +57,7 @@ struct SingleDummyBenchResult {
     int DefenceLetThrough = 0;    // contracts the library's defence let make that double dummy beats
     double MedianMs = 0;
     double P95Ms = 0;
+    double LongestMs = 0;
     double MedianCpuMs = 0;
     double P95CpuMs = 0;
     std::string Error;            // set when the library failed; the figures are then partial

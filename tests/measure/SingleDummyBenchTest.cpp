@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace corvane {
 namespace {
 
@@ -26,6 +28,8 @@ TEST(SingleDummyBenchTest, LibraryPlayNeverBeatsDoubleDummyOpponents) {
     EXPECT_GE(r.DefenceLoss, 0);
     EXPECT_FALSE(r.DecisionMs.empty());
     EXPECT_LE(r.MedianMs, r.P95Ms);
+    EXPECT_LE(r.P95Ms, r.LongestMs);
+    EXPECT_EQ(r.LongestMs, *std::max_element(r.DecisionMs.begin(), r.DecisionMs.end()));
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ void PrintFigures(const SingleDummyBenchResult& r, int samples, bool json) {
     std::printf("contracts double dummy makes that the declarer lost: %d; that double dummy beats "
                 "and the defence let through: %d\n",
                 r.DeclarerLostMade, r.DefenceLetThrough);
-    std::printf("decisions %zu, median %.1f ms, 95th percentile %.1f ms (processor time %.1f, %.1f)\n",
-                r.DecisionMs.size(), r.MedianMs, r.P95Ms, r.MedianCpuMs, r.P95CpuMs);
+    std::printf("decisions %zu, median %.1f ms, 95th percentile %.1f ms, longest %.1f ms (processor "
+                "time %.1f, %.1f)\n",
+                r.DecisionMs.size(), r.MedianMs, r.P95Ms, r.LongestMs, r.MedianCpuMs, r.P95CpuMs);
     if (json) {
         std::printf("{\"deals\": %d, \"samples\": %d, \"declarer_loss\": %.4f, \"defence_loss\": %.4f, "
                     "\"all_sd_diff\": %.4f, \"declarer_lost_made\": %d, \"defence_let_through\": %d, "
