@@ -253,6 +253,7 @@ SingleDummyBenchResult RunSingleDummyBench(
             continue;
         }
         request.TimeTenths = settings.TimeTenths;
+        request.Mode = settings.Scoring;
         request.Seat = Partner(contract.Declarer);
         std::size_t n = 0;
         for (int suit = 0; suit < 4; ++suit) {
@@ -305,6 +306,10 @@ SingleDummyBenchResult SummarizeSingleDummyBench(const std::vector<SingleDummyBe
         declarerLoss += d.DoubleDummyTricks - d.DeclarerPlaysTricks;
         defenceLoss += d.DefencePlaysTricks - d.DoubleDummyTricks;
         allDifference += d.AllPlayTricks - d.DoubleDummyTricks;
+        const int needed = d.Level + 6;
+        const bool madeDoubleDummy = d.DoubleDummyTricks >= needed;
+        if (madeDoubleDummy && d.DeclarerPlaysTricks < needed) ++out.DeclarerLostMade;
+        if (!madeDoubleDummy && d.DefencePlaysTricks >= needed) ++out.DefenceLetThrough;
         out.DecisionMs.insert(out.DecisionMs.end(), d.DecisionMs.begin(), d.DecisionMs.end());
         out.DecisionCpuMs.insert(out.DecisionCpuMs.end(), d.DecisionCpuMs.begin(), d.DecisionCpuMs.end());
         out.Deals.push_back(d);
@@ -317,6 +322,7 @@ SingleDummyBenchResult SummarizeSingleDummyBench(const std::vector<SingleDummyBe
     }
     out.MedianMs = Percentile(out.DecisionMs, 0.5);
     out.P95Ms = Percentile(out.DecisionMs, 0.95);
+    out.LongestMs = Percentile(out.DecisionMs, 1.0);
     out.MedianCpuMs = Percentile(out.DecisionCpuMs, 0.5);
     out.P95CpuMs = Percentile(out.DecisionCpuMs, 0.95);
     return out;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bidding/BiddingData.h"
+#include "cards/ScoringMode.h"
 #include "solver/SingleDummy.h"
 
 #include <cstdint>
@@ -18,6 +19,7 @@ struct SingleDummyBenchSettings {
     int Samples = 48;            // layouts per decision
     int Threads = 2;             // solver threads per decision
     int TimeTenths = 6000;       // thinking time per hand; large, so the sample count decides
+    ScoringMode Scoring = ImpScoring;  // what the library plays for: the contract, or tricks
     // With bidding data each deal is bid at all four seats and played in the auction's contract,
     // with the opening lead by the lead rules and the block carrying what the auction showed;
     // the double-dummy figure is then the one after that lead. Without, the side with more
@@ -51,8 +53,11 @@ struct SingleDummyBenchResult {
     double DeclarerLoss = 0;      // mean tricks below double dummy
     double DefenceLoss = 0;       // mean tricks given above double dummy
     double AllDifference = 0;     // mean of tricks minus double dummy, every seat by the library
+    int DeclarerLostMade = 0;     // contracts the library's declarer lost that double dummy makes
+    int DefenceLetThrough = 0;    // contracts the library's defence let make that double dummy beats
     double MedianMs = 0;
     double P95Ms = 0;
+    double LongestMs = 0;
     double MedianCpuMs = 0;
     double P95CpuMs = 0;
     std::string Error;            // set when the library failed; the figures are then partial

@@ -27,9 +27,15 @@ inline constexpr int ShownMinPoints = 1;  // offsets inside one shown record
 inline constexpr int ShownMaxPoints = 2;
 inline constexpr int ShownMinLength = 8;  // clubs .. spades
 inline constexpr int ShownMaxLength = 12;
+inline constexpr int PlayGoal = 147;      // PlayForTricks or PlayForContract
 inline constexpr int TimeAllowance = 148;  // tenths of a second for the whole hand
 inline constexpr int Seed = 149;
 }  // namespace block
+
+// What the card play aims at: the most tricks (matchpoints), or first the contract, made by
+// the declaring side and beaten by the defenders, and then the most tricks (teams, rubber).
+inline constexpr int PlayForTricks = 0;
+inline constexpr int PlayForContract = 1;
 
 inline constexpr int MostPoints = 40;
 

@@ -41,6 +41,21 @@ bool CardsPlayAlike(const std::array<Ranks, 4>& legal, const std::array<Ranks, 4
     return (between & ~holding & ~gone[suit]) == 0;
 }
 
+std::array<std::int32_t, 14> AimByScore(const Block& b, int tricksLeft, int declarerTricks,
+                                        bool moverDeclares) {
+    const int needed = b[block::Level] + 6;
+    const bool northSouthDeclare = (b[block::Declarer] & 1) == 0;
+    std::array<std::int32_t, 14> aim{};
+    for (int s = 0; s <= std::clamp(tricksLeft, 0, TricksInDeal); ++s) {
+        const int taken = std::clamp(declarerTricks + (moverDeclares ? s : tricksLeft - s), 0, TricksInDeal);
+        const int northSouthTricks = northSouthDeclare ? taken : TricksInDeal - taken;
+        aim[static_cast<std::size_t>(s)] = b[block::PlayGoal] == PlayForTricks
+                                               ? northSouthTricks
+                                               : ((taken >= needed) == northSouthDeclare ? 1 : 0);
+    }
+    return aim;
+}
+
 SingleDummyPlayer::SingleDummyPlayer(SingleDummySettings settings)
     : settings_(settings), pool_(settings.Threads) {}
 
@@ -148,10 +163,12 @@ int SingleDummyPlayer::TakeBackCard() {
     return 0;
 }
 
-std::chrono::milliseconds SingleDummyPlayer::DecisionTime(int tricksLeft) const {
-    const long long allowance = std::max(block_[block::TimeAllowance], 0) * 100LL;
-    return std::chrono::milliseconds(allowance * tricksLeft /
-                                     (TricksLeftSum * std::max(settings_.DecisionsPerTrick, 1)));
+std::chrono::milliseconds DecisionTime(int allowanceTenths, int tricksLeft,
+                                       const SingleDummySettings& settings) {
+    const long long allowance = std::max(allowanceTenths, 0) * 100LL;
+    const long long share = allowance * std::clamp(tricksLeft, 0, TricksInDeal) /
+                            (TricksLeftSum * std::max(settings.DecisionsPerTrick, 1));
+    return std::chrono::milliseconds(std::min<long long>(share, std::max(settings.MostDecisionMs, 0)));
 }
 
 int SingleDummyPlayer::GetSD(const std::array<Card, 13>& dealt, GetSDResult& result) {
@@ -211,12 +228,8 @@ int SingleDummyPlayer::GetSD(const std::array<Card, 13>& dealt, GetSDResult& res
     const int tricksLeft = TricksInDeal - trick.Completed;
     const int choiceCount = static_cast<int>(choices.size());
     const bool moverDeclares = SameSide(mover, declarer_);
-    // What North-South are paid when the mover's side takes s more tricks.
-    std::array<std::int32_t, 14> payoffByScore{};
-    for (int s = 0; s <= tricksLeft; ++s) {
-        const int declarerTricks = trick.DeclarerTricks + (moverDeclares ? s : tricksLeft - s);
-        payoffByScore[static_cast<std::size_t>(s)] = block_[block::Payoff + std::clamp(declarerTricks, 0, 13)];
-    }
+    const std::array<std::int32_t, 14> payoffByScore =
+        AimByScore(block_, tricksLeft, trick.DeclarerTricks, moverDeclares);
     // Ties of payoff and tricks go to the lower card, which keeps the higher ones; then to the
     // card from the longer suit.
     std::vector<int> preference(choices.size());
@@ -286,7 +299,7 @@ int SingleDummyPlayer::GetSD(const std::array<Card, 13>& dealt, GetSDResult& res
             // answered.
             tally.Reserve(sampleCount);
             pool_.Run(sampleCount, std::min(settings_.MinimumSamples, sampleCount),
-                      start + DecisionTime(tricksLeft), job, enough);
+                      start + DecisionTime(block_[block::TimeAllowance], tricksLeft, settings_), job, enough);
         } catch (const std::bad_alloc&) {
             return SDS_OUT_OF_MEMORY;
         }

@@ -25,14 +25,24 @@ struct SingleDummySettings {
     // Decisions per trick the time allowance is shared among: the computer usually plays
     // three seats, the dummy among them.
     int DecisionsPerTrick = 3;
+    // However long the hand's allowance, no card waits longer for its layouts than this; the
+    // minimum of layouts is solved even so.
+    int MostDecisionMs = 4000;
 };
+
+// The time one decision may take for its layouts: the hand's allowance (tenths of a second)
+// shared among its decisions, the early tricks getting more, and never over MostDecisionMs.
+std::chrono::milliseconds DecisionTime(int allowanceTenths, int tricksLeft,
+                                       const SingleDummySettings& settings);
 
 inline constexpr int GetSDResultSize = 225;
 using GetSDResult = std::array<std::int32_t, GetSDResultSize>;
 
 // Result layout of a decision (beyond the first 29 values the caller reads): for each of the
 // 13 ranked entries, the mean tricks the side to play takes from here, times 100, then the mean
-// payoff to North-South, times 100.
+// of what the play aims at for North-South, times 100: playing for the contract, the share of
+// layouts in which they make it declaring or beat it defending; playing for tricks, their
+// tricks in the whole hand.
 namespace getsd {
 inline constexpr int Samples = 2;
 inline constexpr int Entries = 3;
@@ -49,6 +59,12 @@ struct PlayedCard {
 // each card between them is among them or `gone` (played in a trick already complete; a card of
 // the trick in progress still counts, as it may be the one to beat).
 bool CardsPlayAlike(const std::array<Ranks, 4>& legal, const std::array<Ranks, 4>& gone);
+
+// What North-South gain, per the block's play goal, when the side to play takes s more of the
+// `tricksLeft` tricks and the declaring side has `declarerTricks` already: 1 or 0 for the
+// contract won or lost, or their tricks in the whole hand.
+std::array<std::int32_t, 14> AimByScore(const Block& block, int tricksLeft, int declarerTricks,
+                                        bool moverDeclares);
 
 // The card the opening leader would lead from a layout: every seat's 13 cards as dealt.
 using LeadRule = std::function<Card(const Hands& dealt)>;
@@ -90,7 +106,6 @@ private:
     // The cards of the tricks already complete.
     std::array<Ranks, 4> GoneBeforeThisTrick() const;
     std::array<std::array<bool, 4>, 4> ShowedOut() const;
-    std::chrono::milliseconds DecisionTime(int tricksLeft) const;
 
     SingleDummySettings settings_;
     SolverPool pool_;

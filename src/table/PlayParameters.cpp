@@ -152,7 +152,7 @@ PlayBlock BuildPlayBlock(const PlayBlockRequest& r) {
             b[at + ShownStoppers + suit] = shown.Stopper[suit];
         }
     }
-    b[147] = 0;
+    b[layout::PlayGoal] = r.Mode == MatchpointScoring ? sds::PlayForTricks : sds::PlayForContract;
     b[layout::TimeAllowance] = r.TimeTenths;
     b[layout::Seed] = r.Seed;
     return b;

@@ -40,6 +40,8 @@ std::array<std::int32_t, 4> CardingValues(const ConventionCard& card, bool noTru
 
 struct PlayBlockRequest {
     PlayContract Contract;
+    // The table's scoring: at matchpoints the play counts tricks, otherwise it plays for the
+    // contract first.
     ScoringMode Mode = ImpScoring;
     bool ImpPayoff = true;
     int TimeTenths = 0;  // thinking time for the whole hand

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace corvane {
 namespace {
 
@@ -26,6 +28,42 @@ TEST(SingleDummyBenchTest, LibraryPlayNeverBeatsDoubleDummyOpponents) {
     EXPECT_GE(r.DefenceLoss, 0);
     EXPECT_FALSE(r.DecisionMs.empty());
     EXPECT_LE(r.MedianMs, r.P95Ms);
+    EXPECT_LE(r.P95Ms, r.LongestMs);
+    EXPECT_EQ(r.LongestMs, *std::max_element(r.DecisionMs.begin(), r.DecisionMs.end()));
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+SingleDummyBenchDeal Played(int level, int doubleDummy, int declarerPlays, int defencePlays) {
+    SingleDummyBenchDeal d;
+    d.Level = level;
+    d.DoubleDummyTricks = doubleDummy;
+    d.DeclarerPlaysTricks = declarerPlays;
+    d.DefencePlaysTricks = defencePlays;
+    d.AllPlayTricks = doubleDummy;
+    return d;
+}
+
+TEST(SingleDummyBenchTest, CountsTheContractsThePlayTurnedAgainstDoubleDummy) {
+    SingleDummyBenchDeal skipped;
+    skipped.Skipped = true;
+    const std::vector<SingleDummyBenchDeal> deals{
+        Played(4, 10, 9, 10),   // declarer lost a game double dummy makes
+        Played(4, 10, 10, 11),  // an overtrick given away: no contract changed hands
+        Played(3, 8, 8, 9),     // the defence let through a contract double dummy beats
+        Played(3, 8, 7, 8),     // declarer fell further short of a contract that fails anyway
+        skipped,
+    };
+    const SingleDummyBenchResult r = SummarizeSingleDummyBench(deals);
+    EXPECT_EQ(r.DeclarerLostMade, 1);
+    EXPECT_EQ(r.DefenceLetThrough, 1);
+    EXPECT_EQ(r.Skipped, 1);
+    EXPECT_DOUBLE_EQ(r.DeclarerLoss, 0.5);
+    EXPECT_DOUBLE_EQ(r.DefenceLoss, 0.5);
 }
 
 }  // namespace

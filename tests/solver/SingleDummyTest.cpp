@@ -227,6 +227,39 @@ protected:
     }
 };
 
+TEST(AimByScoreTest, TheContractWonOrLostForNorthSouthElseTheirTricks) {
+    // Three no trump by South with five tricks in and six to play.
+    Block b = testing::TestBlock(RandomDeal(5)[North], North, South, 4, 1);
+    b[block::PlayGoal] = PlayForContract;
+    using Aim = std::array<std::int32_t, 14>;
+    EXPECT_EQ(AimByScore(b, 6, 5, true), (Aim{0, 0, 0, 0, 1, 1, 1})) << "declarer needs four more";
+    EXPECT_EQ(AimByScore(b, 6, 5, false), (Aim{1, 1, 1, 0, 0, 0, 0})) << "the defence needs four";
+
+    // West declares: North-South win when the contract fails.
+    b[block::Declarer] = West;
+    EXPECT_EQ(AimByScore(b, 6, 5, true), (Aim{1, 1, 1, 1, 0, 0, 0}));
+    // The contract already made: nothing left to win or lose, the tricks decide.
+    EXPECT_EQ(AimByScore(b, 2, 9, false), (Aim{0, 0, 0}));
+
+    b[block::PlayGoal] = PlayForTricks;
+    EXPECT_EQ(AimByScore(b, 2, 9, true), (Aim{4, 3, 2})) << "North-South's tricks in the hand";
+    b[block::Declarer] = South;
+    EXPECT_EQ(AimByScore(b, 2, 9, false), (Aim{11, 10, 9}));
+}
+
+TEST(DecisionTimeTest, TheHandsAllowanceSharedWithACeilingPerCard) {
+    SingleDummySettings s;
+    s.DecisionsPerTrick = 3;
+    s.MostDecisionMs = 4000;
+    using std::chrono::milliseconds;
+    // 70 seconds for the hand: 70000 * 13 / (91 * 3) at the first trick, a thirteenth of that
+    // at the last.
+    EXPECT_EQ(DecisionTime(700, 13, s), milliseconds(3333));
+    EXPECT_EQ(DecisionTime(700, 1, s), milliseconds(256));
+    EXPECT_EQ(DecisionTime(900, 13, s), milliseconds(4000)) << "the longest setting meets the ceiling";
+    EXPECT_EQ(DecisionTime(-5, 13, s), milliseconds(0));
+}
+
 TEST(CardsPlayAlikeTest, OnlyCardsOfOneSuitWithNothingLiveBetween) {
     const std::array<Ranks, 4> none{};
     EXPECT_TRUE(CardsPlayAlike({0, Bit(7), 0, 0}, none));

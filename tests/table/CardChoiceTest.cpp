@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "solver/PlayBlock.h"
 
 namespace corvane::testing {
 namespace {
@@ -44,6 +45,18 @@ TEST_F(CardChoiceTest, TheLibraryIsGivenWhatTheAuctionShowed) {
     EXPECT_EQ(b[south + 1], 12);
     EXPECT_EQ(b[south + 8 + Hearts], 5);
     EXPECT_EQ(b[51 + 24 + 8 + Hearts], 0) << "East showed no hearts";
+}
+
+TEST_F(CardChoiceTest, TheTablesScoringAndThinkingTimeReachThePlay) {
+    BidOneHeartBySouth();
+    EXPECT_EQ(solver.LastBlock[sds::block::PlayGoal], sds::PlayForContract) << "teams";
+    EXPECT_EQ(solver.LastBlock[sds::block::TimeAllowance], options.PlayLevel * 10);
+
+    options.Scoring = MatchpointScoring;
+    options.PlayLevel = 40;
+    BidOneHeartBySouth();
+    EXPECT_EQ(solver.LastBlock[sds::block::PlayGoal], sds::PlayForTricks);
+    EXPECT_EQ(solver.LastBlock[sds::block::TimeAllowance], 400);
 }
 
 TEST_F(CardChoiceTest, LibraryPlayOrDoubleDummyByTheOption) {

@@ -77,7 +77,7 @@ TEST(PlayBlockTest, TheTablesBlockCarriesTheContractDummyAndDefaultsAndIsAccepte
         EXPECT_EQ(b[at + 12], 13);
         EXPECT_EQ(b[at + 20], -1);
     }
-    EXPECT_EQ(b[147], 0);
+    EXPECT_EQ(b[layout::PlayGoal], sds::PlayForContract) << "teams play for the contract";
     EXPECT_EQ(b[layout::TimeAllowance], 300);
     EXPECT_EQ(b[layout::Seed], 987654);
 
@@ -86,6 +86,11 @@ TEST(PlayBlockTest, TheTablesBlockCarriesTheContractDummyAndDefaultsAndIsAccepte
     sds::SingleDummyPlayer player;
     EXPECT_EQ(player.Initialize(values), 0);
     EXPECT_EQ(player.SeatToPlay(), North) << "the declarer's left-hand opponent leads";
+
+    r.Mode = MatchpointScoring;
+    EXPECT_EQ(BuildPlayBlock(r)[layout::PlayGoal], sds::PlayForTricks) << "matchpoints count tricks";
+    r.Mode = RubberScoring;
+    EXPECT_EQ(BuildPlayBlock(r)[layout::PlayGoal], sds::PlayForContract);
 }
 
 }  // namespace
@@ -132,7 +137,7 @@ TEST(PlayBlockTest, AKnownAuctionFillsTheShownRecordsAndTheDefendersCarding) {
     EXPECT_LT(record(South, layout::ShownMaxPoints), 13) << "a single raise";
     EXPECT_GE(record(South, layout::ShownMinLength + Hearts), 3);
     EXPECT_EQ(record(West, layout::ShownMinPoints), 0);
-    EXPECT_EQ(b[147], 0);
+    EXPECT_EQ(b[sds::block::PlayGoal], sds::PlayForContract);
 }
 
 TEST(PlayBlockTest, PartnerOfTheFirstCaller) {

@@ -28,14 +28,19 @@ void PrintFigures(const SingleDummyBenchResult& r, int samples, bool json) {
     std::printf("declarer by the library: %.3f tricks below double dummy\n", r.DeclarerLoss);
     std::printf("defence by the library:  %.3f tricks given above double dummy\n", r.DefenceLoss);
     std::printf("all seats by the library: %+.3f tricks from double dummy\n", r.AllDifference);
-    std::printf("decisions %zu, median %.1f ms, 95th percentile %.1f ms (processor time %.1f, %.1f)\n",
-                r.DecisionMs.size(), r.MedianMs, r.P95Ms, r.MedianCpuMs, r.P95CpuMs);
+    std::printf("contracts double dummy makes that the declarer lost: %d; that double dummy beats "
+                "and the defence let through: %d\n",
+                r.DeclarerLostMade, r.DefenceLetThrough);
+    std::printf("decisions %zu, median %.1f ms, 95th percentile %.1f ms, longest %.1f ms (processor "
+                "time %.1f, %.1f)\n",
+                r.DecisionMs.size(), r.MedianMs, r.P95Ms, r.LongestMs, r.MedianCpuMs, r.P95CpuMs);
     if (json) {
         std::printf("{\"deals\": %d, \"samples\": %d, \"declarer_loss\": %.4f, \"defence_loss\": %.4f, "
-                    "\"all_sd_diff\": %.4f, \"median_ms\": %.2f, \"p95_ms\": %.2f, \"median_cpu_ms\": %.2f, "
+                    "\"all_sd_diff\": %.4f, \"declarer_lost_made\": %d, \"defence_let_through\": %d, "
+                    "\"median_ms\": %.2f, \"p95_ms\": %.2f, \"median_cpu_ms\": %.2f, "
                     "\"p95_cpu_ms\": %.2f}\n",
                     static_cast<int>(r.Deals.size()), samples, r.DeclarerLoss, r.DefenceLoss,
-                    r.AllDifference, r.MedianMs, r.P95Ms, r.MedianCpuMs, r.P95CpuMs);
+                    r.AllDifference, r.DeclarerLostMade, r.DefenceLetThrough, r.MedianMs, r.P95Ms, r.MedianCpuMs, r.P95CpuMs);
     }
 }
 
@@ -103,6 +108,9 @@ const CommandRegistration registration{[](CLI::App& program) {
     cmd->add_option("--threads", opts->Bench.Threads, "Solver threads per decision")->check(CLI::Range(1, 16));
     cmd->add_option("--time", opts->Bench.TimeTenths, "Thinking time per hand, tenths of a second")
         ->check(CLI::Range(0, 1000000));
+    cmd->add_flag_callback(
+        "--matchpoints", [opts] { opts->Bench.Scoring = MatchpointScoring; },
+        "Play for tricks, as at matchpoints, rather than for the contract first");
     cmd->add_option("--log", opts->Log, "Add one JSON line per deal to this file");
     cmd->add_option("--merge", opts->Merge, "Sum up logs written with --log instead of playing")
         ->expected(1, -1);
