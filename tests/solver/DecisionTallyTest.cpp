@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -104,22 +106,41 @@ TEST(DecisionTallyTest, StoppingEarlyNeverChangesTheChoice) {
 
 TEST(DecisionTallyTest, PoolStopsAtTheSamePrefixWhateverTheThreadTiming) {
     // Jobs finish out of order (the even ones are slow); the stop still comes after the sixth.
+    // Jobs past the sixth hold until the stop is decided, so however the threads are scheduled
+    // only those already handed out by then (one a thread) can run.
     SolverPool pool(2);
     std::vector<int> seen;
-    std::vector<int> ran(20, 0);
+    std::vector<std::atomic<int>> ran(20);
+    std::mutex mutex;
+    std::condition_variable decided;
+    bool stopDecided = false;
     const auto job = [&](int i, DoubleDummySolver&) {
         if (i % 2 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        if (i >= 6) {
+            std::unique_lock lock(mutex);
+            decided.wait_for(lock, std::chrono::seconds(5), [&] { return stopDecided; });
+            lock.unlock();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         ran[static_cast<std::size_t>(i)] = 1;
         return true;
     };
     const auto enough = [&](int finished) {
         seen.push_back(finished);
-        return finished == 6;
+        if (finished != 6) return false;
+        {
+            const std::lock_guard lock(mutex);
+            stopDecided = true;
+        }
+        decided.notify_all();
+        return true;
     };
     EXPECT_EQ(pool.Run(20, 0, std::chrono::steady_clock::time_point::max(), job, enough), 6);
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(ran[static_cast<std::size_t>(i)], 1);
-    EXPECT_LT(std::count(ran.begin(), ran.end(), 1), 10) << "the handing out stopped";
+    int pastTheStop = 0;
+    for (int i = 6; i < 20; ++i) pastTheStop += ran[static_cast<std::size_t>(i)];
+    EXPECT_LE(pastTheStop, 4) << "the handing out stopped";
 
     // Without a stop every job runs and the prefix reaches the end.
     seen.clear();
