@@ -511,9 +511,12 @@ void ChooseComputerCall(BidderContext& c, bool useSimulation) {
         // up to game, but never by guessing a slam.
         // The force kept is partner's own bid, left standing by the opponents.
         const bool partnerForces = IsBid(c.PartnerLastCall) && c.RHOPassed;
-        const bool keepGoing = passForbidden && partnerForces && !OurGameReached(c);
+        // Partner's 5NT forces to six by its meaning: there the least bad six is the force kept.
+        const bool forcesToSix = partnerForces && (c.PartnerLastMeaning == meaning::FiveNT ||
+                                                   c.PartnerLastMeaning == meaning::FiveNTGrandTry);
+        const bool keepGoing = passForbidden && partnerForces && (!OurGameReached(c) || forcesToSix);
         const CallCode forced = keepGoing ? LeastBadForcedCall(c) : NoCall;
-        c.ChosenCall = IsBid(forced) && LevelOf(forced) < 6 ? forced : Pass;
+        c.ChosenCall = IsBid(forced) && LevelOf(forced) < (forcesToSix ? 7 : 6) ? forced : Pass;
     }
     c.ComputerChoosing = false;
 }

@@ -104,6 +104,23 @@ TEST(SelectionFrame, AForceEndsAtGame) {
     EXPECT_EQ(f.ChooseText(), "P");
 }
 
+// Partner's 5NT forces to six: with every call ruled out the least bad six in the fit is bid.
+TEST(SelectionFrame, PartnersFiveNotrumpForcesToSix) {
+    BidderFixture f;
+    f.Deal(North, "S:432 H:AKQ32 D:AQ2 C:32", North);
+    f.Calls({"1H", "P", "3H", "P", "4C", "P", "5N", "P"});
+    f.c.PartnerLastMeaning = meaning::FiveNT;
+    f.c.Rules.ScorePass = [](BidderContext& c) {
+        c.MeaningCode = meaning::PassDefault;
+        c.Score = score::RuledOut;
+    };
+    f.c.Rules.ScoreOpenerRebid = {};
+    f.c.Rules.ScoreLaterCall = {};
+    f.c.Rules.ScoreSpecialContinuation = {};
+    f.c.Rules.ScoreSlamAnswer = {};
+    EXPECT_EQ(f.ChooseText(), "6H");
+}
+
 TEST(SelectionFrame, PassThatIsAllowedStaysWhenNothingElseFits) {
     BidderFixture f;
     f.Deal(South, "S:432 H:K32 D:AQ32 C:432", North);

@@ -35,6 +35,16 @@ int CountKnown(const std::array<bool, 4>& known) {
     return static_cast<int>(std::count(known.begin(), known.end(), true));
 }
 
+// Whether partner, over our cue bid, can still name one of his suits at or below game.
+bool CueLeavesRoomBelowGame(CallCode cue, const std::array<bool, 4>& known) {
+    if (CountKnown(known) == 0) return true;
+    for (int s = Clubs; s <= Spades; ++s) {
+        const int level = LevelOf(cue) + (s > StrainOf(cue) ? 0 : 1);
+        if (known[At(s)] && level <= GameLevelOfStrain(s)) return true;
+    }
+    return false;
+}
+
 // The call that asks partner for the second, unknown suit: notrump after a major with a minor,
 // else the next step that is not partner's known suit.
 CallCode RelayForSecondSuit(const BidderContext& c, const std::array<bool, 4>& known) {
@@ -67,7 +77,14 @@ void ScoreSuitOfPartner(Advance& a) {
         const bool values = a.Total() >= (game == 5 ? 13 : 11);
         const int trumps = l + terms::PartnerLength(c, s);
         const bool sacrifice = a.hand.HCP <= 9 && TrumpsSupportLevel(a, trumps, a.level);
-        c.Score = a.level == game && (values || sacrifice) ? 80 + l : score::RuledOut;
+        // Partner's call, left standing, asks us to choose (4NT for the minors): the cheaper
+        // of his suits is a preference we owe him, not a raise that needs values.
+        const bool owedChoice = c.JumpCount == 0 && c.PartnerLastCall == c.Auction.HighestBid;
+        if (a.level == game && (values || sacrifice)) {
+            c.Score = 80 + l;
+        } else {
+            c.Score = owedChoice ? 40 + 3 * l : score::RuledOut;
+        }
     } else if (s == c.Auction.HighestStrain && terms::HighestBidIsOurs(c)) {
         // Partner's suit is the contract already: a pass leaves it there.
         a.RuleOut();
@@ -124,7 +141,9 @@ bool ScoreTwoSuitedAnswer(Advance& a) {
         c.MeaningCode = meaning::AdvanceStrengthCue;
         c.ExplanationNumber = 197;
         a.info.MinPts = 13;
-        c.Score = 55;
+        // The cue shows game values and asks partner to name his suit, so it needs the values
+        // and room for that suit at or below game.
+        c.Score = a.Total() >= a.info.MinPts && CueLeavesRoomBelowGame(call, known) ? 55 : score::RuledOut;
         return true;
     }
     if (a.strain == NoTrump && a.level == 3) {

@@ -56,7 +56,15 @@ void RescueOrChoice(BidderContext& c) {
         c.FitCardsNeeded - (c.PartnerLastMeaning == meaning::SupportDouble ? 1 : 0);
     const Auction& a = c.Auction;
     if (HighestBidIsOurs(c) && a.HighestStrain != trump) {
-        c.Score = 100;
+        // Out of our doubled contract only to a known fit or a five-card suit, and only where
+        // the longer trumps gain more tricks than the level it adds: each trump is about a
+        // trick, each level one more to make.
+        const int trumps = MyLength(c, s) + PartnerLength(c, s);
+        const int hs = a.HighestStrain;
+        const int sitting = IsSuit(hs) ? MyLength(c, hs) + PartnerLength(c, hs) : 7;
+        const bool known = trumps >= 8 || MyLength(c, s) >= 5;
+        const bool cheaper = trumps - c.CandidateLevel > sitting - a.HighestLevel;
+        c.Score = known && cheaper ? 100 : score::RuledOut;
     } else if (c.CandidateLevel > a.HighestLevel) {
         SetPointsForLevel(c, c.CandidateLevel);
         c.Score = 1;

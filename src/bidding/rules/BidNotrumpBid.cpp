@@ -156,8 +156,9 @@ void ScoreNotrumpBid(BidderContext& c) {
                !c.Players[At(c.Bidder)].Meanings.Contains(meaning::AceAsk)) {
         // Before any ace ask, 5NT without a jump over a fit, or facing a partner who has not
         // bid notrump, is no raise that partner can read: the slam is bid or asked for in the
-        // suit.
-        c.Score = 1;
+        // suit. It still forces to six, so only a hand worth the slam it shows may fall back on it.
+        const int points = info.PointsAreHCP != 0 ? hand.HCP : TotalPoints(hand);
+        c.Score = points >= info.MinPts ? 1 : score::RuledOut;
     } else if (!slam || slamCheck) {
         c.Score = 150;
     } else {

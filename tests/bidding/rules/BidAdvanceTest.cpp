@@ -126,6 +126,26 @@ TEST(AdvanceTwoSuiter, ChoosesBetweenPartnersSuits) {
     }
 }
 
+// Partner's 4NT over their weak two names the minors and asks us to choose: a weak hand owes
+// the preference at the five level, and the cue bid of their suit, which leaves partner no
+// room to name his suit in game and needs values besides, is not made.
+TEST(AdvanceTwoSuiter, FourNotrumpIsAChoiceOfTheMinors) {
+    for (const char* card : Cards) {
+        Advancer f(card);
+        f.After("S:9 H:AJ972 D:T64 C:J865", {"2H", "4N", "P"});
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::UnusualNotrump) << card;
+        EXPECT_EQ(f.ChooseText(), "5C") << card;
+        f.RuleScore("5H");
+        EXPECT_EQ(f.c.MeaningCode, meaning::AdvanceStrengthCue) << card;
+        EXPECT_LE(f.c.Score, score::RuledOut) << card;
+        // Below game the cue still shows game values, and only with them.
+        f.After("S:A9 H:972 D:AQ64 C:KQ65", {"1H", "2N", "P"});
+        EXPECT_GT(f.RuleScore("3H"), 0) << card;
+        f.After("S:9 H:AJ972 D:T64 C:J865", {"1H", "2N", "P"});
+        EXPECT_LE(f.RuleScore("3H"), score::RuledOut) << card;
+    }
+}
+
 TEST(AdvanceDefenceToOneNotrump, LandyAndDontAnswers) {
     Advancer sa("Std American.cc");
     // Landy: equal majors relay with 2D, otherwise the longer major.

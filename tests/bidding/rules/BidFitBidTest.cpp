@@ -77,6 +77,27 @@ TEST_P(FitBidOnCards, AJumpInADoubledContractAsksMore) {
     EXPECT_DOUBLE_EQ(f.c.NewBidInfo.MaxLosers, plainLosers - 0.5);
 }
 
+// Our 2H doubled, partner has shown four diamonds besides: 3D is taken only to a known fit that
+// gains more trumps than the level costs.
+TEST_P(FitBidOnCards, RunsOutOfADoubledContractOnlyWhenCheaper) {
+    const auto doubledHearts = [this](const std::string& hand) {
+        HeartFit(hand);
+        f.c.Auction.Doubled = 1;
+        f.c.PartnerInfo.MinLen[Diamonds] = 4;
+    };
+    // A singleton heart and five diamonds: nine trumps against six, one level up.
+    doubledHearts("S:K32 H:2 D:QJ432 C:AJ32");
+    EXPECT_EQ(RuleOwnScore(f, ScoreFitBid, "3D"), 100);
+    EXPECT_EQ(f.c.MeaningCode, meaning::SignOff);
+    // Three hearts: the eight-card heart fit plays a level lower than the diamond one.
+    doubledHearts("S:K32 H:Q43 D:QJ32 C:J32");
+    EXPECT_LE(RuleOwnScore(f, ScoreFitBid, "3D"), score::RuledOut);
+    // No fit known and no five-card suit: sit.
+    doubledHearts("S:K432 H:2 D:J32 C:AJ432");
+    f.c.PartnerInfo.MinLen[Diamonds] = 3;
+    EXPECT_LE(RuleOwnScore(f, ScoreFitBid, "3D"), score::RuledOut);
+}
+
 TEST_P(FitBidOnCards, SupportForPartnersUnagreedSuit) {
     // Partner opened 1S and rebid 2D over my 2C; no fit is agreed.
     f.Deal(South, "S:K32 H:Q43 D:J32 C:AQ32");

@@ -70,6 +70,12 @@ TEST_P(NotrumpBidOnCards, FiveNotrumpRaisesOnlyPartnersNotrump) {
     Facing(f.c, 12, 16);
     f.c.OwnShown().FitSuit = Spades;
     EXPECT_EQ(RuleOwnScore(f, ScoreNotrumpBid, "5N"), 1);
+    // It forces to six all the same: without the values for slam it is no fallback either.
+    f.Deal(South, "S:KQ43 H:K32 D:Q432 C:K2");
+    f.Calls({"1S", "P", "2C", "P", "5C", "P"});
+    Facing(f.c, 12, 16);
+    f.c.OwnShown().FitSuit = Spades;
+    EXPECT_LE(RuleOwnScore(f, ScoreNotrumpBid, "5N"), score::RuledOut);
     // Facing partner's notrump it is the natural raise, forcing to six.
     f.Deal(South, "S:KQ4 H:AK2 D:AQJ3 C:K92");
     f.Calls({"2N", "P"});
