@@ -1,34 +1,12 @@
 // Whole deals where the computer once leapt to a slam without the values or the aces, or
 // waited too long to ask: each bid at all four seats.
-#include "bidding/BidderFixture.h"
+#include "WholeDeal.h"
 
 #include <string>
 #include <vector>
 
 namespace corvane::test {
 namespace {
-
-// The computer bids all four seats of a whole deal (PBN from North); the auction's calls.
-std::vector<std::string> BidDeal(BidderFixture& f, const char* pbn, TSeat dealer, Vulnerability vul) {
-    DealHoldings deal{};
-    EXPECT_TRUE(DealFromPbn(pbn, deal));
-    f.c.Vul = vul;
-    SeatDeal(f.c, deal);
-    StartAuction(f.c, dealer);
-    std::vector<std::string> calls;
-    while (!AuctionComplete(f.c.Auction.Calls) && calls.size() < 60) {
-        const CallCode call = f.Choose();
-        calls.push_back(CaseCallText(call));
-        AcceptCall(f.c, call);
-    }
-    return calls;
-}
-
-std::string Joined(const std::vector<std::string>& calls) {
-    std::string text;
-    for (const std::string& call : calls) text += (text.empty() ? "" : " ") + call;
-    return text;
-}
 
 bool ReachesSlam(const std::vector<std::string>& calls) {
     for (const std::string& call : calls) {
