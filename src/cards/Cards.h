@@ -78,6 +78,14 @@ constexpr TRank HighestRankOf(CardCode c) {
     return ranks == 0 ? 0 : 31 - std::countl_zero(ranks);
 }
 
+// Whether `card` takes the trick from `winning`, the card winning it so far (NoCard: none yet);
+// `trump` is the trump suit, or any other value at notrump.
+constexpr bool BeatsCard(CardCode card, CardCode winning, int trump) {
+    if (!IsCard(winning)) return true;
+    if (SuitOf(card) == SuitOf(winning)) return RankOf(card) > RankOf(winning);
+    return SuitOf(card) == trump;
+}
+
 constexpr int Length(Holding h) { return std::popcount(h & FullSuit); }
 constexpr bool Holds(Holding h, TRank r) { return (h >> r) & 1U; }
 constexpr Holding RankBit(TRank r) { return Holding{1} << r; }

@@ -24,11 +24,6 @@ std::optional<CardCode> CardOf(std::string_view entry) {
     return MakeCard(suit, rank);
 }
 
-bool Beats(CardCode card, CardCode winner, int trump) {
-    if (SuitOf(card) == SuitOf(winner)) return RankOf(card) > RankOf(winner);
-    return static_cast<int>(SuitOf(card)) == trump;
-}
-
 }  // namespace
 
 BookGrid BiddingGrid(const HandRecord& result) {
@@ -102,7 +97,7 @@ ReplayPosition ReplayTricks(const HandRecord& result, int tricks) {
             }
             holding &= ~RankBit(RankOf(*card));
             at.Played.push_back(*card);
-            if (best == NoCard || Beats(*card, best, trump)) {
+            if (BeatsCard(*card, best, trump)) {
                 best = *card;
                 winner = seat;
             }

@@ -127,9 +127,7 @@ HandReview ReviewHand(const ReviewedBoard& board, sds::SolverPool& pool,
     const int trump = StrainOf(board.Contract);
     for (const CardCode card : board.Play) {
         play.push_back(sds::PlayedCard{seat, SuitOf(card), RankOf(card)});
-        const bool beats = winning == NoCard || (SuitOf(card) == SuitOf(winning)
-                                                     ? RankOf(card) > RankOf(winning)
-                                                     : static_cast<int>(SuitOf(card)) == trump);
+        const bool beats = BeatsCard(card, winning, trump);
         if (beats) {
             winning = card;
             winner = seat;

@@ -38,9 +38,7 @@ std::vector<CardCode> CarelessPlay(const DealHoldings& dealt, int trump, TSeat l
             }
             const CardCode card = legal[random() % legal.size()];
             hands[seat][SuitOf(card)] &= ~RankBit(RankOf(card));
-            const bool beats = winning == NoCard || (SuitOf(card) == SuitOf(winning)
-                                                         ? RankOf(card) > RankOf(winning)
-                                                         : static_cast<int>(SuitOf(card)) == trump);
+            const bool beats = BeatsCard(card, winning, trump);
             if (beats) {
                 winning = card;
                 winner = seat;
