@@ -3,6 +3,7 @@
 // of a team match and prints the two results and the IMPs or matchpoints won.
 #include "app/cli/BiddingOptions.h"
 #include "app/cli/CliCommand.h"
+#include "app/cli/ComputerTable.h"
 #include "app/cli/TerminalTableView.h"
 #include "app/cli/TerminalText.h"
 
@@ -142,11 +143,7 @@ int RunAutoplay(const AutoplayOptions& opts) {
     FixedContractBidder bidder(rules, contract, declarer);
     SdsSolverLibrary solver;
     DealingState dealing;
-    TableOptions options;
-    options.PlayerName = "Corvane";
-    options.HandsPlayed = 0;
-    options.HandsSeen = SeatBit(North) | SeatBit(East) | SeatBit(South) | SeatBit(West);
-    options.DDPlayOpenRoom = opts.play == "dd";
+    TableOptions options = ComputerTableOptions(opts.play == "dd");
     options.DDPlayClosedRoom = opts.play == "dd";
     options.PlayClosedRoom = opts.teams;
     options.Scoring = opts.scoring == "mp" ? MatchpointScoring : ImpScoring;

@@ -4,6 +4,7 @@
 // review is reported with the median.
 #include "app/cli/BiddingOptions.h"
 #include "app/cli/CliCommand.h"
+#include "app/cli/ComputerTable.h"
 #include "app/cli/TerminalTableView.h"
 
 #include "cards/Dealer.h"
@@ -42,11 +43,7 @@ void RunReviewBench(const ReviewBenchOptions& opts) {
     });
     SdsSolverLibrary solver;
     DealingState dealing;
-    TableOptions options;
-    options.PlayerName = "Corvane";
-    options.HandsPlayed = 0;
-    options.HandsSeen = SeatBit(North) | SeatBit(East) | SeatBit(South) | SeatBit(West);
-    options.DDPlayOpenRoom = opts.play == "dd";
+    TableOptions options = ComputerTableOptions(opts.play == "dd");
     options.PlayClosedRoom = false;
     options.PlayLevel = 0;
     TableController table(view, bidder, solver, shelf, dealing, options);
