@@ -104,10 +104,7 @@ PlayedTricks ArrangePlay(const std::vector<CardCode>& cards, TSeat declarer, Str
             const TSeat seat = static_cast<TSeat>((leader + i) & 3);
             trick[static_cast<size_t>((seat - declarer + 3) & 3)] =
                 std::string{StrainLetters[static_cast<size_t>(SuitOf(card))], RankChars[static_cast<size_t>(RankOf(card))]};
-            const bool beats = best == NoCard ||
-                               (SuitOf(card) == SuitOf(best) && RankOf(card) > RankOf(best)) ||
-                               (SuitOf(card) == trump && SuitOf(best) != trump);
-            if (beats) {
+            if (BeatsCard(card, best, trump)) {
                 best = card;
                 winner = seat;
             }

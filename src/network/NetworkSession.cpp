@@ -448,10 +448,7 @@ void NetworkSession::EnterCardWhenSeen() {
         winner_ = toPlay_;
         winning_ = card;
     } else {
-        const bool follows = SuitOf(card) == SuitOf(winning_);
-        const bool trumps =
-            trump_ != NoTrump && SuitOf(card) == trump_ && SuitOf(winning_) != trump_;
-        if (trumps || (follows && RankOf(card) > RankOf(winning_))) {
+        if (BeatsCard(card, winning_, trump_)) {
             winner_ = toPlay_;
             winning_ = card;
         }

@@ -19,11 +19,7 @@ TSeat TrickWinner(const std::array<CardCode, SeatCount>& cards, TSeat leader, St
     TSeat best = leader;
     for (int k = 1; k < SeatCount; ++k) {
         const TSeat seat = static_cast<TSeat>((leader + k) & 3);
-        const CardCode c = cards[seat];
-        const CardCode b = cards[best];
-        const bool beats = SuitOf(c) == SuitOf(b) ? RankOf(c) > RankOf(b)
-                                                  : trumps < NoTrump && SuitOf(c) == trumps;
-        if (beats) best = seat;
+        if (BeatsCard(cards[seat], cards[best], trumps)) best = seat;
     }
     return best;
 }

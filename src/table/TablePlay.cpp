@@ -154,11 +154,7 @@ void TableController::RecordPlay(CardCode card) {
         state_.WinningCard = card;
         state_.WinningSeat = seat;
     } else {
-        const bool higherOfSuit =
-            SuitOf(card) == SuitOf(state_.WinningCard) && RankOf(card) > RankOf(state_.WinningCard);
-        const bool firstTrump = state_.Trump != NoTrump && SuitOf(card) == state_.Trump &&
-                                SuitOf(state_.WinningCard) != state_.Trump;
-        if (higherOfSuit || firstTrump) {
+        if (BeatsCard(card, state_.WinningCard, state_.Trump)) {
             state_.WinningCard = card;
             state_.WinningSeat = seat;
         }
