@@ -58,15 +58,18 @@ std::string ReplayReview::Said(const std::vector<CardCode>& replay, std::size_t 
     const sds::CardVerdict& verdict = verdicts_[index];
     const std::string card = SeatCardText(replay[index], verdict.Card.Seat);
     switch (kind) {
-    case Kind::Cost: return CostText(verdict);
+    case Kind::Cost:
+        return CostText(verdict);
     case Kind::CostInstead:
         return card + " cost at least a trick; " + BetterCardsText(verdict) + " lost nothing";
     case Kind::KeptInstead:
         return card + " kept " + (verdict.Cost() == 1 ? "the trick " : "the tricks ") +
                ReviewCardText(verdict.Card) + " cost last time";
-    case Kind::Other: return card + " is not the card played last time";
+    case Kind::Other:
+        return card + " is not the card played last time";
     case Kind::Kept:
-    case Kind::Unjudged: break;
+    case Kind::Unjudged:
+        break;
     }
     return {};
 }

@@ -21,7 +21,7 @@ struct ReplayMark {
 };
 
 class ReplayReview {
-public:
+  public:
     // No play is being judged.
     void Clear();
     // A replay of `played` begins; its review follows with Accept.
@@ -40,7 +40,7 @@ public:
     // something to say about; while the review is still running, that it is.
     std::string Note(const std::vector<CardCode>& replay) const;
 
-private:
+  private:
     enum class Kind {
         Unjudged,     // beyond the reviewed play, or after the replay left it
         Kept,         // the reviewed card, which kept the tricks

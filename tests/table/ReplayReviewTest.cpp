@@ -22,9 +22,9 @@ sds::CardVerdict Verdict(std::size_t index, TSeat seat, CardCode card, int cost,
 // Two tricks of a hand South declares: East's king of spades cost a trick (the five or the three
 // kept it), and South's queen two more (only the ace kept them).
 struct TwoTricks {
-    std::vector<CardCode> Play{MakeCard(Clubs, 3),  MakeCard(Clubs, Ace),  MakeCard(Clubs, 5),
-                               MakeCard(Clubs, 2),  MakeCard(Spades, 2),   MakeCard(Spades, King),
-                               MakeCard(Spades, Queen), MakeCard(Spades, 4)};
+    std::vector<CardCode> Play{
+        MakeCard(Clubs, 3),  MakeCard(Clubs, Ace),   MakeCard(Clubs, 5),      MakeCard(Clubs, 2),
+        MakeCard(Spades, 2), MakeCard(Spades, King), MakeCard(Spades, Queen), MakeCard(Spades, 4)};
     std::vector<TSeat> Seats{West, North, East, South, North, East, South, West};
     HandReview Review;
     TwoTricks() {
@@ -32,7 +32,8 @@ struct TwoTricks {
         Review.Board.Declarer = South;
         Review.Board.Holdings[North][Clubs] = 1;
         Review.Board.Play = Play;
-        for (std::size_t i = 0; i < Play.size(); ++i) Review.Cards.push_back(Verdict(i, Seats[i], Play[i], 0));
+        for (std::size_t i = 0; i < Play.size(); ++i)
+            Review.Cards.push_back(Verdict(i, Seats[i], Play[i], 0));
         Review.Cards[5] = Verdict(5, East, Play[5], 1, {MakeCard(Spades, 5), MakeCard(Spades, 3)});
         Review.Cards[6] = Verdict(6, South, Play[6], 2, {MakeCard(Spades, Ace)});
     }
