@@ -80,6 +80,13 @@ std::string BetterCardsText(const sds::CardVerdict& verdict, int most) {
     return text;
 }
 
+std::string CostText(const sds::CardVerdict& verdict) {
+    const int cost = verdict.Cost();
+    return ReviewCardText(verdict.Card) + " cost " +
+           (cost == 1 ? std::string("a trick") : Words(cost) + " tricks") + "; " +
+           BetterCardsText(verdict) + " kept " + (cost == 1 ? "it" : "them");
+}
+
 SideCosts ReviewCosts(const HandReview& review) {
     SideCosts costs;
     for (const sds::CardVerdict& v : review.Cards) {

@@ -19,6 +19,9 @@ std::string ReviewCardText(const sds::PlayedCard& card);
 // The cards that kept the tricks, highest suit and rank first: "~SA or ~SK". Past `most` cards
 // the rest are counted: "~SA, ~SK or three other cards".
 std::string BetterCardsText(const sds::CardVerdict& verdict, int most = 13);
+// What a card that cost its side tricks cost, and the cards that would have kept them:
+// "~SQ cost a trick; ~SA or ~SK kept it".
+std::string CostText(const sds::CardVerdict& verdict);
 
 // One line per card: trick, seat, card, tricks before and after for the side to play, the cost
 // and the better cards where it cost something.

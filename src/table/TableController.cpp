@@ -166,6 +166,8 @@ void TableController::StartNewHand() {
     // trick of a play left half way nor the time the last play took.
     CleanTable();
     view_.SetCaption(Caption::PlayTime, "");
+    replay_.Clear();
+    view_.SetCaption(Caption::ReplayNote, "");
     state_.Phase = PhaseDealing;
     RefreshSeatFlags();
     // The last hand ended with every hand shown; the new deal is drawn as the options say.

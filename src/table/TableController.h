@@ -14,6 +14,7 @@
 #include "table/Bidder.h"
 #include "table/HandFile.h"
 #include "table/Par.h"
+#include "table/ReplayReview.h"
 #include "table/SolverLibrary.h"
 #include "table/TableAuction.h"
 #include "table/TableKeys.h"
@@ -134,6 +135,9 @@ public:
     void BackupTrick();
 
     void EOSReplayClick();
+    // The review of the play a replay repeats, from the view's thread of its own; a review of
+    // any other play (a hand since left) is passed over.
+    void SetReplayReview(const HandReview& review);
     void EOSNewHandClick();
     void EOBNewHandClick();
     void PriorHandClick();
@@ -225,6 +229,11 @@ private:
     void RestoreDealtCards();
     void ClearTrickDisplay();
     void ReplayPlayRecord(int count, int displayFrom);
+    // The review's mark by card `index` of the play, shown on the table, and its note.
+    void MarkReplayedCard(int index);
+    // The marks of the cards on the table now, and the note, once the review has come in.
+    void ShowReplayMarks();
+    std::vector<CardCode> CardsPlayedSoFar() const;
     bool MayTakeBackCard() const;
     bool ForcedCardDue() const;
     void TakeBackOneCard();
@@ -306,6 +315,7 @@ private:
     // The deal the table above belongs to; a failed computation may reuse it only for that deal.
     std::optional<DealHoldings> ddDeal_;
     ParResult par_;
+    ReplayReview replay_;
     std::chrono::steady_clock::time_point playStart_{};
     ScorePadRows scorePad_;
     AuctionRecap recap_;

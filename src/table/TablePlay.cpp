@@ -207,6 +207,7 @@ void TableController::MakePlay(CardCode card, bool replay) {
     if (display) {
         view_.ShowTrickCard(seat, card);
         view_.RedrawHand(seat);
+        if (replay_.Expecting()) MarkReplayedCard(state_.CardsPlayed - 1);
     }
 
     ShowTricksWon();
@@ -348,6 +349,15 @@ void TableController::EndOfHand() {
 
 void TableController::EOSReplayClick() {
     if (network_ != nullptr || savedAuction_.empty() || auction_.Calls().empty()) return;
+    // The play about to be replaced is judged while it is replayed. A replay begun again before
+    // the end goes on with the play it was judging.
+    if (state_.Phase == PhaseHandOver || !replay_.Expecting()) {
+        replay_.Clear();
+        if (!state_.PlayRecord.empty()) {
+            replay_.Expect(BoardFromTable(board_, state_, auction_, options_.HandsPlayed));
+            if (!view_.ReviewReplayedPlay(*replay_.Expected())) replay_.Clear();
+        }
+    }
     view_.ShowPanel(Panel::ScorePad, false);
     view_.ShowPanel(Panel::RubberPad, false);
     view_.ShowPanel(Panel::EndOfScoring, false);
@@ -368,7 +378,45 @@ void TableController::EOSReplayClick() {
     shownByButton_.reset();
     view_.ShowPanel(Panel::Contract, true);
     state_.PlayedBefore = FinishedBefore;
+    view_.SetCaption(Caption::ReplayNote, replay_.Note({}));
     StartPlay();
+}
+
+void TableController::SetReplayReview(const HandReview& review) {
+    if (!replay_.Matches(review)) return;
+    if (review.Succeeded()) {
+        replay_.Accept(review);
+    } else {
+        replay_.Clear();  // nothing to mark by
+    }
+    ShowReplayMarks();
+}
+
+std::vector<CardCode> TableController::CardsPlayedSoFar() const {
+    std::vector<CardCode> cards;
+    for (const PlayedCard& played : state_.PlayRecord) cards.push_back(played.Card);
+    return cards;
+}
+
+void TableController::MarkReplayedCard(int index) {
+    const std::vector<CardCode> cards = CardsPlayedSoFar();
+    const ReplayMark mark = replay_.MarkOf(cards, static_cast<std::size_t>(index));
+    if (mark.Marked()) {
+        view_.MarkTrickCard(state_.PlayRecord[static_cast<std::size_t>(index)].Seat, mark.Badge,
+                            mark.Note);
+    }
+    view_.SetCaption(Caption::ReplayNote, replay_.Note(cards));
+}
+
+void TableController::ShowReplayMarks() {
+    const bool display = state_.Phase == PhasePlaying && state_.OpenRoom &&
+                         state_.Mode != PlayMode::Fast;
+    if (display && replay_.Judged()) {
+        // The cards on the table: a finished trick waiting to be cleared, or the trick begun.
+        const int onTable = state_.TrickOnTable ? 4 : state_.CardsPlayed % 4;
+        for (int i = state_.CardsPlayed - onTable; i < state_.CardsPlayed; ++i) MarkReplayedCard(i);
+    }
+    view_.SetCaption(Caption::ReplayNote, replay_.Note(CardsPlayedSoFar()));
 }
 
 // Takes the play back to `count` cards: every hand as dealt, then the recorded cards again; the

@@ -11,6 +11,8 @@
 
 namespace corvane {
 
+struct ReviewedBoard;
+
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
@@ -74,6 +76,7 @@ enum class Caption {
     AuctionMessage,  // the line under the auction grid
     OpenRoomTab,     // "Open Room", indented by two spaces while pressed
     ClosedRoomTab,   // "Closed Room", the same
+    ReplayNote,      // what the review of the play being replayed says of its cards
 };
 
 // Forms and dialogs that belong to other parts of the program. The controller asks for them;
@@ -147,6 +150,15 @@ public:
     // Hands a mail or document link to the desktop's program for it. A view without one (the
     // terminal) says so with false, and the table tells the person where to write instead.
     virtual bool OpenUrl(const std::string& /*url*/) { return false; }
+    // A replay of the play in `played` begins. A view that can run the hand review off its own
+    // thread starts it, answers true and hands the review to TableController::SetReplayReview
+    // when it is done; the replay then marks the cards that cost a trick.
+    virtual bool ReviewReplayedPlay(const ReviewedBoard& /*played*/) { return false; }
+    // The card the seat shows on the table cost its side tricks: `badge` goes beside it and
+    // `note` says which cards would have kept them. Showing the seat another card, or none,
+    // takes the mark away.
+    virtual void MarkTrickCard(TSeat /*seat*/, const std::string& /*badge*/,
+                               const std::string& /*note*/) {}
     // What opening a file found, in one message: a view with room for a list shows the details
     // in one. Nothing is shown when nothing was found.
     virtual void ShowReading(const ReadingReport& report) {

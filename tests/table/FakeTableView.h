@@ -1,6 +1,7 @@
 // A view that records what the table asks of it and answers from a script.
 #pragma once
 
+#include "table/HandReview.h"
 #include "table/TableView.h"
 
 #include <deque>
@@ -56,7 +57,10 @@ public:
     void RedrawHand(TSeat seat) override {
         if (HandShown) DrawnFaceUp[seat] = HandShown(seat);
     }
-    void ShowTrickCard(TSeat seat, CardCode card) override { TrickCards[seat] = card; }
+    void ShowTrickCard(TSeat seat, CardCode card) override {
+        TrickCards[seat] = card;
+        TrickMarks.erase(seat);
+    }
     void HighlightCard(TSeat, CardCode card) override { Highlighted = card; }
     void AuctionChanged() override {}
     void SetBusy(bool busy) override {
@@ -87,6 +91,27 @@ public:
     }
     std::vector<std::string> Urls;
     bool CanOpenUrls = true;
+
+    // The replay's review: the plays the table asked to have judged, and the marks it put by
+    // the cards on the table (each also logged with the card it was put by).
+    bool ReviewsReplays = false;
+    std::vector<ReviewedBoard> ReviewRequests;
+    struct TrickMark {
+        TSeat Seat = North;
+        CardCode Card = NoCard;
+        std::string Badge;
+        std::string Note;
+    };
+    std::map<TSeat, TrickMark> TrickMarks;
+    std::vector<TrickMark> MarkLog;
+    bool ReviewReplayedPlay(const ReviewedBoard& played) override {
+        ReviewRequests.push_back(played);
+        return ReviewsReplays;
+    }
+    void MarkTrickCard(TSeat seat, const std::string& badge, const std::string& note) override {
+        TrickMarks[seat] = {seat, TrickCards[seat], badge, note};
+        MarkLog.push_back(TrickMarks[seat]);
+    }
 
     bool Shown(Panel p) const {
         const auto it = Panels.find(p);

@@ -1,5 +1,6 @@
 // The hand review opened from the end-of-scoring panel after a hand played to the end: it
-// computes while the window paints, then marks every card that cost a trick.
+// computes while the window paints, then marks every card that cost a trick; the replay marks
+// them on the table as they are played again, and the score book in its play grid.
 #include "DefaultCardSolver.h"
 #include "PassingBidder.h"
 #include "UiTest.h"
@@ -7,17 +8,23 @@
 #include "files/HandFileKeys.h"
 #include "table/BridgeHandFile.h"
 #include "ui/common/Messages.h"
+#include "ui/common/MarkupGrid.h"
+#include "ui/common/Text.h"
 #include "ui/desktop/DealerOptionsPanel.h"
 #include "ui/desktop/TDeskTop.h"
+#include "ui/scoring/TScoreBook.h"
 #include "ui/table/HandReviewDialog.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace corvane::ui::test {
 
@@ -58,19 +65,8 @@ class HandReviewTest : public QObject {
         QVERIFY(desk_->HandReviewClick() == nullptr);
         QCOMPARE(messages_.value(0), QStringLiteral("There is no finished hand to review."));
 
-        // Seed 12345: South opens 1NT, the others pass; every card is its seat's default one.
-        Run([&table] { table.DealerChoice(DealerOptionsPanel::Seed); });
-        for (int guard = 0; guard < 20 && table.State().Phase == PhaseBidding; ++guard) {
-            const bool open =
-                table.Auction().IsLegal(BidCode(1, NoTrump)) && table.Auction().Calls().size() < 4;
-            Run([&table, open] { table.ProcessBid(open ? "N1" : "PA"); });
-        }
-        QCOMPARE(table.State().Phase, PhaseBiddingOver);
-        Run([&table] { table.StartButtonClick(); });
-        for (int guard = 0; guard < 200 && table.State().Phase == PhasePlaying; ++guard)
-            Run([&table] { table.KeyDown(TableKey::Of(KeyCode::Enter)); });
-        QCOMPARE(table.State().Phase, PhaseHandOver);
-        QVERIFY(desk_->PanelShown(Panel::EndOfScoring));
+        PlayTheHand();
+        if (QTest::currentTestFailed()) return;
 
         QPushButton* button = desk_->Button(QStringLiteral("EOSReview"));
         QVERIFY(button != nullptr);
@@ -123,7 +119,100 @@ class HandReviewTest : public QObject {
         stored->close();
     }
 
+    void TheReplayAndTheScoreBookMarkTheCardsThatCostATrick() {
+        TableController& table = desk_->Controller();
+        PlayTheHand();
+        if (QTest::currentTestFailed()) return;
+        // The verdicts the window works from, solved here the same way.
+        const ReviewedBoard played = BoardFromTable(table.Board(), table.State(), table.Auction(),
+                                                    table.Options().HandsPlayed);
+        sds::SolverPool pool(2);
+        const HandReview expected = ReviewHand(played, pool);
+        QVERIFY(expected.Succeeded());
+        QCOMPARE(int(expected.Cards.size()), 52);
+
+        // The replay: the person plays the same cards again, and each card on the table wears a
+        // mark exactly when it cost its side a trick.
+        QTest::mouseClick(desk_->Button(QStringLiteral("EOSReplay")), Qt::LeftButton);
+        desk_->WaitForSteps();
+        QTRY_VERIFY_WITH_TIMEOUT(!desk_->ReplayReviewRunning(), 60000);
+        auto* note = desk_->findChild<QLabel*>(QStringLiteral("ReplayNote"));
+        QVERIFY(note != nullptr);
+        int marksSeen = 0;
+        for (int guard = 0; guard < 200 && table.State().Phase == PhasePlaying; ++guard) {
+            const TableState& state = table.State();
+            const int onTable = state.TrickOnTable ? 4 : state.CardsPlayed % 4;
+            for (int i = state.CardsPlayed - onTable; i < state.CardsPlayed; ++i) {
+                const sds::CardVerdict& v = expected.Cards[static_cast<std::size_t>(i)];
+                QLabel* mark = desk_->TrickMark(state.PlayRecord[static_cast<std::size_t>(i)].Seat);
+                QCOMPARE(!mark->isHidden(), v.Cost() > 0);
+                if (v.Cost() == 0) continue;
+                ++marksSeen;
+                QCOMPARE(mark->text(), QStringLiteral("-%1").arg(v.Cost()));
+                QVERIFY(mark->toolTip().contains(QStringLiteral("kept")));
+            }
+            if (onTable > 0 && expected.Cards[static_cast<std::size_t>(state.CardsPlayed - 1)].Cost() > 0) {
+                QVERIFY(!note->isHidden());
+                QVERIFY(PlainMarkup(note->text()).contains(QStringLiteral("cost")));
+            }
+            Run([&table] { table.KeyDown(TableKey::Of(KeyCode::Enter)); });
+        }
+        QCOMPARE(table.State().Phase, PhaseHandOver);
+        QVERIFY(marksSeen > 0);
+
+        // The score book's trick-by-trick page shades the same cards in its play grid, each
+        // with the cards that kept the trick in its tip.
+        TBridgeINI& ini = dynamic_cast<BridgeHandFile*>(files_->Current())->Ini();
+        TScoreBook book({&ini, 0, table.State().HandNumber, false, 1, "Alice", ImpScoring},
+                        desk_.get());
+        book.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!book.PlayReviewRunning(), 60000);
+        QList<QPair<int, int>> cells;
+        for (const sds::CardVerdict& v : expected.Cards) {
+            if (v.Cost() > 0) cells.append({v.Trick, (v.Card.Seat - LHO(played.Declarer) + 4) % 4});
+        }
+        QList<QPair<int, int>> marked = book.MarkedPlayCells();
+        std::sort(cells.begin(), cells.end());
+        std::sort(marked.begin(), marked.end());
+        QCOMPARE(marked, cells);
+        for (const auto& [row, column] : marked) {
+            QTableWidgetItem* cell = book.PlayGridWidget()->item(row, column);
+            QVERIFY(cell->background().style() != Qt::NoBrush);
+            QVERIFY(cell->toolTip().contains(QStringLiteral("kept")));
+        }
+        // Shown again ("Reset Hand"), the result is shaded at once, and only where it should be.
+        book.findChild<QPushButton*>(QStringLiteral("ResetHand"))->click();
+        QVERIFY(!book.PlayReviewRunning());
+        marked = book.MarkedPlayCells();
+        std::sort(marked.begin(), marked.end());
+        QCOMPARE(marked, cells);
+        const MarkupGrid* grid = book.PlayGridWidget();
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                QCOMPARE(grid->item(row, column)->background().style() != Qt::NoBrush,
+                         cells.contains({row, column}));
+            }
+        }
+    }
+
   private:
+    // Seed 12345: South opens 1NT, the others pass; every card is its seat's default one.
+    void PlayTheHand() {
+        TableController& table = desk_->Controller();
+        Run([&table] { table.DealerChoice(DealerOptionsPanel::Seed); });
+        for (int guard = 0; guard < 20 && table.State().Phase == PhaseBidding; ++guard) {
+            const bool open =
+                table.Auction().IsLegal(BidCode(1, NoTrump)) && table.Auction().Calls().size() < 4;
+            Run([&table, open] { table.ProcessBid(open ? "N1" : "PA"); });
+        }
+        QCOMPARE(table.State().Phase, PhaseBiddingOver);
+        Run([&table] { table.StartButtonClick(); });
+        for (int guard = 0; guard < 200 && table.State().Phase == PhasePlaying; ++guard)
+            Run([&table] { table.KeyDown(TableKey::Of(KeyCode::Enter)); });
+        QCOMPARE(table.State().Phase, PhaseHandOver);
+        QVERIFY(desk_->PanelShown(Panel::EndOfScoring));
+    }
+
     void Run(std::function<void()> step) {
         desk_->RunStep(std::move(step));
         desk_->WaitForSteps();

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QEventLoop>
+#include <QLabel>
 #include <QPainter>
 #include <QTimer>
 
@@ -153,6 +154,38 @@ int TakeReviewScreenshot(TDeskTop& desk, const QString& file) {
     return 0;
 }
 
+// The hand played to the end (the person's default cards), then replayed the same way until a
+// card that cost a trick lies on the table with its mark, once the solver has judged the play.
+int TakeReplayScreenshot(TDeskTop& desk, const QString& file) {
+    desk.SetFormResponder([](Form form, std::int32_t) -> std::optional<FormResult> {
+        if (form == Form::SeedDialog) return FormResult{true, ScreenshotSeed};
+        return FormResult{};
+    });
+    PlayToMidTrick(desk, false);
+    TableController& table = desk.Controller();
+    const auto enter = [&desk, &table] {
+        desk.RunStep([&table] { table.KeyDown(TableKey::Of(KeyCode::Enter)); });
+        desk.WaitForSteps();
+    };
+    for (int guard = 0; guard < 200 && table.State().Phase == PhasePlaying; ++guard) enter();
+    desk.RunStep([&table] { table.EOSReplayClick(); });
+    desk.WaitForSteps();
+    while (desk.ReplayReviewRunning()) QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    const auto marked = [&desk] {
+        for (TSeat seat = North; seat <= West; ++seat) {
+            if (!desk.TrickMark(seat)->isHidden()) return true;
+        }
+        return false;
+    };
+    for (int guard = 0; guard < 200 && table.State().Phase == PhasePlaying && !marked(); ++guard) enter();
+    QApplication::processEvents();
+    if (!desk.grab().save(file, "PNG")) {
+        std::fprintf(stderr, "corvane: cannot write %s\n", qPrintable(file));
+        return 1;
+    }
+    return 0;
+}
+
 // The help window on one page, by itself.
 int TakeHelpScreenshot(const QString& page, const QString& file, const QSize& size) {
     HelpViewer* viewer = ShowHelp(nullptr, page);
@@ -241,6 +274,11 @@ int RunDeskTop(int argc, char** argv) {
         QStringLiteral("review"),
         QStringLiteral("With --screenshot: play the hand to the end and take a picture of its review instead."));
     parser.addOption(handReview);
+    const QCommandLineOption replay(
+        QStringLiteral("replay"),
+        QStringLiteral("With --screenshot: play the hand to the end, replay it to the first card that cost a "
+                       "trick and take a picture of the table then."));
+    parser.addOption(replay);
     const QCommandLineOption formShot(
         QStringLiteral("form"),
         QStringLiteral("With --screenshot: a picture of FORM as it opens on this screen instead: %1.")
@@ -334,6 +372,7 @@ int RunDeskTop(int argc, char** argv) {
     if (parser.isSet(screenshot)) {
         if (!LoadBiddingTables(bidding, settings.Values, folder)) return 1;
         if (parser.isSet(handReview)) return TakeReviewScreenshot(desk, parser.value(screenshot));
+        if (parser.isSet(replay)) return TakeReplayScreenshot(desk, parser.value(screenshot));
         if (parser.isSet(hintPad)) return TakeHintPadScreenshot(desk, bidder, bidding, folder, parser.value(screenshot));
         return TakeScreenshot(desk, parser.value(screenshot), parser.isSet(duringAuction));
     }

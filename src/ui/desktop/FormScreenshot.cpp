@@ -10,8 +10,9 @@
 #include "ui/settings/SettingsForms.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QScreen>
 
 #include <cstdio>
 #include <memory>
@@ -81,6 +82,12 @@ int FormScreenshot(const QString& form, const std::string& folder, const Options
     if (form == QStringLiteral("score-book")) {
         TScoreBook book({&file, 0, board, false, 1, player, static_cast<ScoringMode>(options.ScoringMode)});
         book.ShowTable(board, player);
+        // The play grid's marks come from the solver: the picture waits for them.
+        if (book.PlayReviewRunning()) {
+            QEventLoop loop;
+            QObject::connect(&book, &TScoreBook::PlayReviewed, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         return Picture(book, picture);
     }
     Options matchOptions = options;

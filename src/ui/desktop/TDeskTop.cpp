@@ -15,6 +15,7 @@
 #include "ui/scoring/RubberPadWindow.h"
 #include "ui/settings/Colors.h"
 #include "ui/table/DDPanel.h"
+#include "ui/table/ReviewRunner.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -97,7 +99,13 @@ TDeskTop::TDeskTop(const TableServices& services, QWidget* parent)
         SetInputEnabled(true);
         QApplication::restoreOverrideCursor();
         ReturnFocusToTable();
+        DeliverReplayReview();
         Q_EMIT StepFinished();
+    });
+    replayReview_ = new ReviewRunner(this);
+    connect(replayReview_, &ReviewRunner::Finished, this, [this](const HandReview& review) {
+        pendingReplayReview_ = review;
+        DeliverReplayReview();
     });
 
     auto* central = new QWidget(this);
@@ -139,6 +147,18 @@ bool TDeskTop::RunStep(std::function<void()> step) {
     QApplication::setOverrideCursor(Qt::BusyCursor);
     stepWatcher_.setFuture(QtConcurrent::run(std::move(step)));
     return true;
+}
+
+void TDeskTop::DeliverReplayReview() {
+    if (!pendingReplayReview_ || stepRunning_) return;  // a step's end delivers it
+    const HandReview review = std::move(*pendingReplayReview_);
+    pendingReplayReview_.reset();
+    replayProgress_->hide();
+    controller_->SetReplayReview(review);
+}
+
+bool TDeskTop::ReplayReviewRunning() const {
+    return replayReview_->Running() || pendingReplayReview_.has_value();
 }
 
 void TDeskTop::WaitForSteps() {
@@ -458,7 +478,10 @@ void TDeskTop::SetCaption(Caption caption, const std::string& text) {
             return;
         default: break;
         }
-        if (QLabel* label = captions_.count(caption) ? captions_.at(caption) : nullptr) label->setText(MarkupToHtml(value));
+        QLabel* label = captions_.count(caption) ? captions_.at(caption) : nullptr;
+        if (label == nullptr) return;
+        label->setText(MarkupToHtml(value));
+        if (caption == Caption::ReplayNote) label->setVisible(!value.isEmpty());
     });
 }
 
@@ -494,6 +517,16 @@ void TDeskTop::StartTimer(TableTimer, int milliseconds) {
 
 void TDeskTop::StopTimer(TableTimer) {
     OnGui([this] { clearTableTimer_->stop(); });
+}
+
+bool TDeskTop::ReviewReplayedPlay(const ReviewedBoard& played) {
+    OnGui([&, this] {
+        pendingReplayReview_.reset();
+        replayProgress_->setRange(0, 0);  // the double-dummy table first, of no known length
+        replayProgress_->show();
+        replayReview_->Start(played);
+    });
+    return true;
 }
 
 bool TDeskTop::OpenUrl(const std::string& url) {

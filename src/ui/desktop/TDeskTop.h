@@ -25,6 +25,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
@@ -37,6 +38,7 @@ class DealerOptionsPanel;
 class HandReviewDialog;
 class MarkupGrid;
 class NetworkTable;
+class ReviewRunner;
 class RubberPadWindow;
 
 // What the window needs besides itself to build a table.
@@ -79,6 +81,10 @@ public:
     // Widgets the tests and the screenshot reach.
     TPelloryCard* CardWidget(TSeat seat, CardCode card) const;
     TNewCard* TrickCardWidget(TSeat seat) const { return trickCards_[seat]; }
+    // The replay's mark by the seat's card on the table: shown while that card cost a trick.
+    QLabel* TrickMark(TSeat seat) const { return trickMarks_[seat]; }
+    // Whether the review of a replayed play is still being computed.
+    bool ReplayReviewRunning() const;
     QWidget* TablePanel() const;
     BiddingBox* Box() const { return box_; }
     DDPanel* DoubleDummyPanel() const { return ddPanel_; }
@@ -139,6 +145,8 @@ public:
     void ShowDDResults() override;
     void EndProgram() override;
     bool OpenUrl(const std::string& url) override;
+    bool ReviewReplayedPlay(const ReviewedBoard& played) override;
+    void MarkTrickCard(TSeat seat, const std::string& badge, const std::string& note) override;
 
 Q_SIGNALS:
     void StepFinished();
@@ -167,6 +175,9 @@ private:
     // The window where the person left it, from the player's options (once, at the start).
     void RestoreGeometry();
     void PlaceShowButton();
+    void PlaceTrickMark(TSeat seat);
+    // Hands the finished review of a replayed play to the table, once no step is running.
+    void DeliverReplayReview();
     QWidget* PanelWidget(Panel panel) const;
     bool CardMayBePlayed(const TPelloryCard& card) const;
     void Step(void (TableController::*member)());
@@ -197,6 +208,7 @@ private:
     TPelloryCard::Table cardTable_;
     std::array<std::array<TPelloryCard*, 13>, 4> cards_{};
     std::array<TNewCard*, 4> trickCards_{};
+    std::array<QLabel*, 4> trickMarks_{};
     std::array<QLabel*, 4> seatNames_{};
     std::array<CardCode, 4> highlighted_{};
     QPushButton* showButton_ = nullptr;
@@ -228,6 +240,9 @@ private:
     bool tableEnabled_ = true;
     bool busy_ = false;
     std::unique_ptr<NetworkTable> network_;
+    ReviewRunner* replayReview_ = nullptr;
+    QProgressBar* replayProgress_ = nullptr;
+    std::optional<HandReview> pendingReplayReview_;
 };
 
 }  // namespace corvane::ui

@@ -12,12 +12,14 @@
 #include "ui/desktop/DealerOptionsPanel.h"
 #include "ui/settings/Colors.h"
 #include "ui/table/DDPanel.h"
+#include "ui/table/ReviewRunner.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStackedWidget>
@@ -117,6 +119,13 @@ void TDeskTop::BuildTableCloth() {
         seatNames_[seat] = name;
         trickCards_[seat] = new TNewCard(&deck_, cloth_);
         trickCards_[seat]->hide();
+        auto* mark = new QLabel(cloth_);
+        mark->setObjectName(QStringLiteral("TrickMark") + QChar(SeatLetters[seat]));
+        mark->setAlignment(Qt::AlignCenter);
+        mark->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; background: rgb(200,20,30);"
+                                           " border: 2px solid white; border-radius: 9px; padding: 0px 6px; }"));
+        mark->hide();
+        trickMarks_[seat] = mark;
         for (size_t slot = 0; slot < 13; ++slot) {
             auto* card = new TPelloryCard(seat, &deck_, &cardTable_, cloth_);
             card->hide();
@@ -217,6 +226,21 @@ void TDeskTop::BuildSidePanel() {
     layout->addWidget(auctionGrid_, 1);
     label(Caption::AuctionMessage, QStringLiteral("AuctionMessage"));
     label(Caption::PlayTime, QStringLiteral("PlayTime"));
+    // What the review of the play being replayed says, and how far the solver has got with it.
+    QLabel* note = label(Caption::ReplayNote, QStringLiteral("ReplayNote"));
+    note->setStyleSheet(QStringLiteral("QLabel { background: #fff0f0; border: 1px solid #d88; border-radius: 3px;"
+                                       " padding: 3px; color: black; }"));
+    note->hide();
+    replayProgress_ = new QProgressBar(side_);
+    replayProgress_->setObjectName(QStringLiteral("ReplayReviewProgress"));
+    replayProgress_->setMaximumHeight(10);
+    replayProgress_->setTextVisible(false);
+    replayProgress_->hide();
+    layout->addWidget(replayProgress_);
+    connect(replayReview_, &ReviewRunner::Progress, replayProgress_, [this](int done, int total) {
+        replayProgress_->setRange(0, total);
+        replayProgress_->setValue(done);
+    });
 
     scorePad_ = new MarkupGrid(side_);
     scorePad_->setObjectName(QStringLiteral("ScorePad"));
@@ -357,6 +381,8 @@ void TDeskTop::RedrawHand(TSeat seat) {
 void TDeskTop::ShowTrickCard(TSeat seat, CardCode card) {
     OnGui([=, this] {
         TNewCard* shown = trickCards_[seat];
+        trickMarks_[seat]->hide();
+        shown->setToolTip(QString());
         if (!IsCard(card)) {
             shown->hide();
             return;
@@ -367,6 +393,28 @@ void TDeskTop::ShowTrickCard(TSeat seat, CardCode card) {
         shown->raise();
         LayoutTable();
     });
+}
+
+void TDeskTop::MarkTrickCard(TSeat seat, const std::string& badge, const std::string& note) {
+    OnGui([=, this] {
+        const QString tip = PlainMarkup(FromCore(note));
+        QLabel* mark = trickMarks_[seat];
+        mark->setText(FromCore(badge));
+        mark->setToolTip(tip);
+        trickCards_[seat]->setToolTip(tip);
+        mark->adjustSize();
+        mark->show();
+        PlaceTrickMark(seat);
+    });
+}
+
+// At the card's top right corner, half over it.
+void TDeskTop::PlaceTrickMark(TSeat seat) {
+    QLabel* mark = trickMarks_[seat];
+    if (!mark->isVisible()) return;
+    const QRect card = trickCards_[seat]->geometry();
+    mark->move(card.right() - mark->width() / 2, card.top() - mark->height() / 3);
+    mark->raise();
 }
 
 void TDeskTop::HighlightCard(TSeat seat, CardCode card) {
@@ -517,6 +565,7 @@ void TDeskTop::LayoutTable() {
                           name->width(), NameHeight - 3);
         trickCards_[seat]->move(trickAt[seat]);
         if (trickCards_[seat]->isVisible()) trickCards_[seat]->raise();
+        PlaceTrickMark(seat);
     }
     PlaceShowButton();
     if (ddPanel_ && ddPanel_->isVisible()) {

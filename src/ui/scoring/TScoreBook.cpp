@@ -6,7 +6,9 @@
 #include "ui/common/MarkupGrid.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Text.h"
+#include "table/HandReviewText.h"
 #include "ui/help/HelpViewer.h"
+#include "ui/table/ReviewRunner.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -40,6 +42,9 @@ std::string Fixed2(double value) {
     std::snprintf(text, sizeof text, "%.2f", value);
     return text;
 }
+
+// The play grid's shade for a card that cost its side a trick.
+const QColor CostColour(255, 190, 190);
 
 // Columns compared as numbers when the person sorts: the totals grid's rank, deals, sum and
 // average; the results grids' deal, tricks, score, value and board number.
@@ -228,6 +233,18 @@ void TScoreBook::BuildTablePage(QWidget* page) {
     playGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
     playGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(playGrid_, 4, 3);
+    playLegend_ = new QLabel(page);
+    playLegend_->setObjectName(QStringLiteral("PlayLegend"));
+    playLegend_->setWordWrap(true);
+    layout->addWidget(playLegend_, 5, 3);
+    playReview_ = new ReviewRunner(this);
+    connect(playReview_, &ReviewRunner::Progress, playLegend_, [this](int done, int total) {
+        playLegend_->setText(QStringLiteral("Judging the cards double dummy: %1 of %2...").arg(done).arg(total));
+    });
+    connect(playReview_, &ReviewRunner::Finished, this, [this](const HandReview& review) {
+        lastPlayReview_ = review;
+        MarkPlayGrid(review);
+    });
     auto* row = new QHBoxLayout;
     trickForward_ = AddButton(row, page, "TrickForward", QStringLiteral("Tr&ick ->"));
     trickBack_ = AddButton(row, page, "TrickBack", QStringLiteral("<- Tric&k"));
@@ -469,6 +486,61 @@ void TScoreBook::ShowTableResults() {
     }
     before_ = after_ = ReplayTricks(r, 0);
     ShowTrick(false);
+    ReviewTablePlay();
+}
+
+void TScoreBook::ReviewTablePlay() {
+    for (const auto& [row, column] : markedPlayCells_) {
+        if (QTableWidgetItem* cell = playGrid_->item(row, column)) {
+            cell->setBackground(QBrush());
+            cell->setToolTip(QString());
+        }
+    }
+    markedPlayCells_.clear();
+    playLegend_->clear();
+    const ReviewedBoard board = BoardFromRecord(tableResult_);
+    if (board.Play.empty()) {
+        playReview_->Cancel();
+        return;
+    }
+    if (lastPlayReview_ && lastPlayReview_->Board.Holdings == board.Holdings &&
+        lastPlayReview_->Board.Declarer == board.Declarer &&
+        lastPlayReview_->Board.Contract == board.Contract && lastPlayReview_->Board.Play == board.Play) {
+        playReview_->Cancel();
+        MarkPlayGrid(*lastPlayReview_);
+        return;
+    }
+    playLegend_->setText(QStringLiteral("Judging the cards double dummy..."));
+    playReview_->Start(board);
+}
+
+bool TScoreBook::PlayReviewRunning() const {
+    return playReview_->Running();
+}
+
+void TScoreBook::MarkPlayGrid(const HandReview& review) {
+    if (!review.Succeeded()) {
+        playLegend_->setText(FromCore(ReviewFailureText(review)));
+        Q_EMIT PlayReviewed();
+        return;
+    }
+    // The grid's columns start at the opening leader, declarer's left-hand opponent.
+    const TSeat leader = LHO(review.Board.Declarer);
+    for (const sds::CardVerdict& v : review.Cards) {
+        if (v.Cost() <= 0) continue;
+        const int row = v.Trick;
+        const int column = (v.Card.Seat - leader + 4) % 4;
+        QTableWidgetItem* cell = playGrid_->item(row, column);
+        if (cell == nullptr) continue;
+        cell->setBackground(CostColour);
+        cell->setToolTip(PlainMarkup(FromCore(CostText(v))));
+        markedPlayCells_.append({row, column});
+    }
+    playLegend_->setText(markedPlayCells_.isEmpty()
+                             ? QStringLiteral("Every card kept the double-dummy result.")
+                             : QStringLiteral("Shaded: a card that cost its side a trick. Point at it "
+                                              "for the cards that kept the trick."));
+    Q_EMIT PlayReviewed();
 }
 
 void TScoreBook::ShowTrick(bool stepping) {

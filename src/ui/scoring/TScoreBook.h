@@ -5,12 +5,14 @@
 #include "files/BridgeINI.h"
 #include "scoring/ScoreBook.h"
 #include "scoring/ScoreBookTable.h"
+#include "table/HandReview.h"
 #include "ui/scoring/SheetPrint.h"
 
 #include <QDialog>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QLabel;
@@ -23,6 +25,7 @@ class QTimer;
 namespace corvane::ui {
 
 class MarkupGrid;
+class ReviewRunner;
 
 struct ScoreBookSetup {
     TBridgeINI* File = nullptr;
@@ -51,6 +54,11 @@ class TScoreBook : public QDialog {
     int TrickShown() const { return trickShown_; }
     // Pause between the cards of a trick stepped forward (tests shorten it).
     void SetTrickPause(int milliseconds) { trickPause_ = milliseconds; }
+    // The play grid's cells, as (row, column), of the cards that cost their side a trick, once
+    // the review of the result on the table page has come in.
+    QList<QPair<int, int>> MarkedPlayCells() const { return markedPlayCells_; }
+    bool PlayReviewRunning() const;
+    MarkupGrid* PlayGridWidget() const { return playGrid_; }
     // What "Prin&t" prints for the page showing.
     PrintSheet SheetOfPage() const;
 
@@ -64,6 +72,8 @@ class TScoreBook : public QDialog {
   Q_SIGNALS:
     // "Re&view" on the table page: the hand review of the result shown there.
     void ReviewRequested(const corvane::HandRecord& result);
+    // The play grid of the table page has its marks: the review of its result is done.
+    void PlayReviewed();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -93,6 +103,9 @@ class TScoreBook : public QDialog {
     void TrickForwardClick();
     void TrickBackClick();
     void RevealNextCard();
+    // Judges the result on the table page off this thread; MarkPlayGrid shades its costly cards.
+    void ReviewTablePlay();
+    void MarkPlayGrid(const HandReview& review);
 
     ScoreBookSetup setup_;
     TBridgeINI& file_;
@@ -140,6 +153,10 @@ class TScoreBook : public QDialog {
     QButtonGroup* resultsOn_ = nullptr;
     MarkupGrid* totalsGrid_ = nullptr;
     QTimer* trickTimer_ = nullptr;
+    ReviewRunner* playReview_ = nullptr;
+    std::optional<HandReview> lastPlayReview_;  // kept, so showing the result again is quick
+    QLabel* playLegend_ = nullptr;
+    QList<QPair<int, int>> markedPlayCells_;
 };
 
 }  // namespace corvane::ui

@@ -3,6 +3,7 @@
 #include "cards/Hands.h"
 #include "table/HandReviewText.h"
 #include "ui/common/Text.h"
+#include "ui/table/ReviewRunner.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -11,7 +12,6 @@
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 namespace corvane::ui {
 
@@ -70,27 +70,13 @@ HandReviewDialog::HandReviewDialog(const ReviewedBoard& board, std::vector<CallV
     layout->addWidget(buttons);
     resize(620, 660);
 
-    connect(&watcher_, &QFutureWatcher<HandReview>::finished, this,
-            [this] { Show(watcher_.result()); });
-    QProgressBar* bar = progress_;
-    const sds::ReviewProgress progress = [bar](int done, int total) {
-        QMetaObject::invokeMethod(
-            bar,
-            [bar, done, total] {
-                bar->setRange(0, total);
-                bar->setValue(done);
-            },
-            Qt::QueuedConnection);
-    };
-    watcher_.setFuture(QtConcurrent::run([board, progress, this] {
-        sds::SolverPool pool(ReviewThreads);
-        return ReviewHand(board, pool, &cancel_, progress);
-    }));
-}
-
-HandReviewDialog::~HandReviewDialog() {
-    cancel_ = true;
-    watcher_.waitForFinished();
+    runner_ = new ReviewRunner(this);
+    connect(runner_, &ReviewRunner::Progress, progress_, [this](int done, int total) {
+        progress_->setRange(0, total);
+        progress_->setValue(done);
+    });
+    connect(runner_, &ReviewRunner::Finished, this, &HandReviewDialog::Show);
+    runner_->Start(board);
 }
 
 // All thirteen tricks in view, and no empty space under them.
@@ -105,8 +91,8 @@ QString HandReviewDialog::Headline() const {
     return PlainMarkup(FromCore(ReviewHeadline(review_)));
 }
 
-void HandReviewDialog::Show(HandReview review) {
-    review_ = std::move(review);
+void HandReviewDialog::Show(const HandReview& review) {
+    review_ = review;
     review_.Calls = std::move(calls_);
     progress_->hide();
     if (review_.Cancelled) return;
@@ -136,11 +122,9 @@ void HandReviewDialog::Show(HandReview review) {
             item->setBackground(CostColour);
             item->setText(item->text() + QStringLiteral("  -%1").arg(v.Cost()));
             marked_.append({row, column});
-            notes_->addItem(PlainMarkup(FromCore(
-                std::string(SeatNames[static_cast<std::size_t>(v.Card.Seat)]) + ", trick " +
-                std::to_string(v.Trick) + ": " + ReviewCardText(v.Card) + " cost " +
-                (v.Cost() == 1 ? "a trick" : std::to_string(v.Cost()) + " tricks") + "; " +
-                BetterCardsText(v) + " kept " + (v.Cost() == 1 ? "it" : "them"))));
+            notes_->addItem(PlainMarkup(
+                FromCore(std::string(SeatNames[static_cast<std::size_t>(v.Card.Seat)]) +
+                         ", trick " + std::to_string(v.Trick) + ": " + CostText(v))));
             notes_->item(notes_->count() - 1)->setBackground(CostColour);
         }
         tricks_->setItem(row, column, item);

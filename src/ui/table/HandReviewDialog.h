@@ -7,9 +7,6 @@
 #include "table/HandReview.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
-
-#include <atomic>
 
 class QLabel;
 class QListWidget;
@@ -18,13 +15,14 @@ class QTableWidget;
 
 namespace corvane::ui {
 
+class ReviewRunner;
+
 class HandReviewDialog : public QDialog {
     Q_OBJECT
   public:
     // `calls`: the person's calls as the bidder judged them (quick, so done by the caller).
     HandReviewDialog(const ReviewedBoard& board, std::vector<CallVerdict> calls,
                      const QString& title, QWidget* parent = nullptr);
-    ~HandReviewDialog() override;
 
     bool Finished() const { return finished_; }
     QString Headline() const;
@@ -39,13 +37,12 @@ class HandReviewDialog : public QDialog {
     void ReviewFinished();
 
   private:
-    void Show(HandReview review);
+    void Show(const HandReview& review);
     void FitTrickGrid();
 
     std::vector<CallVerdict> calls_;
     HandReview review_;
-    std::atomic<bool> cancel_{false};
-    QFutureWatcher<HandReview> watcher_;
+    ReviewRunner* runner_ = nullptr;
     bool finished_ = false;
     QList<QPair<int, int>> marked_;
 
@@ -54,8 +51,5 @@ class HandReviewDialog : public QDialog {
     QTableWidget* tricks_ = nullptr;
     QListWidget* notes_ = nullptr;
 };
-
-// The threads the review's solver uses.
-inline constexpr int ReviewThreads = 2;
 
 }  // namespace corvane::ui
