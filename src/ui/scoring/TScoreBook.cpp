@@ -341,7 +341,7 @@ void TScoreBook::FitTablePage() {
     page->adjustSize();
     // Everything around the page's view (tabs, buttons, margins) stays as it is.
     const QSize around = size() - tableScroll_->viewport()->size();
-    FitOnScreen(this, page->minimumSizeHint() + around);
+    FitOnScreen(this, page->sizeHint().expandedTo(page->minimumSizeHint()) + around);
 }
 
 void TScoreBook::FillGrid(MarkupGrid* grid, const TextGrid& cells, bool totals) {
