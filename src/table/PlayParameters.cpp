@@ -27,6 +27,12 @@ constexpr int ShownQueens = 7;
 constexpr int ShownStrength = 16;
 constexpr int ShownStoppers = 20;
 
+// The sampler counts high-card points only. A range in the bidder's points counts length points
+// too, up to three in most hands, and takes a point off for an unguarded honour: as high cards
+// it reaches this far below and above.
+constexpr int LengthPointsAllowance = 3;
+constexpr int UnguardedHonourAllowance = 1;
+
 constexpr int PartnerOfFirstCallerAt = 6;
 constexpr int CardingAt = 7;
 
@@ -138,8 +144,11 @@ PlayBlock BuildPlayBlock(const PlayBlockRequest& r) {
         const TBidInfo& shown = records.Shown[static_cast<std::size_t>(seat)];
         const auto at = static_cast<std::size_t>(layout::Shown + seat * layout::ShownSize);
         b[at] = 1;
-        b[at + layout::ShownMinPoints] = shown.MinPts;
-        b[at + layout::ShownMaxPoints] = shown.MaxPts;
+        const bool highCards = shown.PointsAreHCP != 0;
+        b[at + layout::ShownMinPoints] =
+            highCards ? shown.MinPts : std::max(shown.MinPts - LengthPointsAllowance, 0);
+        b[at + layout::ShownMaxPoints] =
+            highCards ? shown.MaxPts : std::min(shown.MaxPts + UnguardedHonourAllowance, MostPoints);
         b[at + ShownAces] = CountCode(shown.AcesCode);
         b[at + ShownKings] = CountCode(shown.KingsCode);
         b[at + ShownKings + 1] = ShownUnknown;

@@ -35,6 +35,7 @@ TEST_F(CardChoiceTest, WithNothingShownWestLeadsByItsOwnCards) {
 }
 
 TEST_F(CardChoiceTest, TheLibraryIsGivenWhatTheAuctionShowed) {
+    bidder.Shown.Shown[South].PointsAreHCP = 1;
     bidder.Shown.Shown[South].MinPts = 12;
     bidder.Shown.Shown[South].MinLen[Hearts] = 5;
     BidOneHeartBySouth();

@@ -131,13 +131,47 @@ TEST(PlayBlockTest, AKnownAuctionFillsTheShownRecordsAndTheDefendersCarding) {
         EXPECT_EQ(record(seat, 5), -1);
         EXPECT_EQ(record(seat, 6), -1);
     }
-    EXPECT_GE(record(North, layout::ShownMinPoints), 11) << "an opening";
+    EXPECT_GE(record(North, layout::ShownMinPoints), 10) << "an opening, as high cards";
     EXPECT_GE(record(North, layout::ShownMinLength + Hearts), 5);
     EXPECT_GE(record(East, layout::ShownMinLength + Spades), 5) << "the overcall";
     EXPECT_LT(record(South, layout::ShownMaxPoints), 13) << "a single raise";
     EXPECT_GE(record(South, layout::ShownMinLength + Hearts), 3);
     EXPECT_EQ(record(West, layout::ShownMinPoints), 0);
     EXPECT_EQ(b[sds::block::PlayGoal], sds::PlayForContract);
+}
+
+TEST(PlayBlockTest, PointsRangesReachTheSamplerAsHighCardRanges) {
+    // Ten high-card points and a 6-5 shape open with the length points: the layouts the play
+    // samples must still hold the opener's real hand.
+    test::BidderFixture f;
+    f.Deal(North, "S:4 H:KQ9654 D:AJ832 C:5");
+    f.Calls({"1H", "P", "2H", "P", "P", "P"});
+    const TBidInfo& opener = f.c.Records.Shown[North];
+    ASSERT_FALSE(opener.PointsAreHCP);
+    ASSERT_GT(opener.MinPts, 10) << "the opening shows more than its high cards";
+    PlayBlockRequest r;
+    r.Contract = {f.c.Auction.HighestBid, 0, f.c.Auction.Declarer, VulNone};
+    r.Seat = Partner(f.c.Auction.Declarer);
+    r.Shown = &f.c.Records;
+    sds::Block values{};
+    const PlayBlock b = BuildPlayBlock(r);
+    std::copy(b.begin(), b.end(), values.begin());
+    const sds::ShownRanges north = sds::ShownRangesOf(values, North);
+    EXPECT_LE(north.MinPoints, 10);
+    EXPECT_GE(north.MaxPoints, opener.MaxPts);
+
+    // A range in high-card points is the sampler's own.
+    ShownRecords records;
+    records.Reset(North);
+    records.Shown[East].PointsAreHCP = 1;
+    records.Shown[East].MinPts = 15;
+    records.Shown[East].MaxPts = 17;
+    r.Shown = &records;
+    const PlayBlock hcp = BuildPlayBlock(r);
+    std::copy(hcp.begin(), hcp.end(), values.begin());
+    EXPECT_EQ(sds::ShownRangesOf(values, East).MinPoints, 15);
+    EXPECT_EQ(sds::ShownRangesOf(values, East).MaxPoints, 17);
+    EXPECT_EQ(sds::ShownRangesOf(values, West).MaxPoints, MostPoints) << "nothing shown";
 }
 
 TEST(PlayBlockTest, PartnerOfTheFirstCaller) {
