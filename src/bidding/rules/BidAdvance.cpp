@@ -150,7 +150,11 @@ void ScoreRaiseOfOvercall(Advance& a, int suit) {
     if (c.JumpCount == 0) {
         c.MeaningCode = meaning::Raise;
         info.MinLen[At(suit)] = support;
-        SetPoints(c, 6, 9);
+        // Over their notrump there is no suit to cue: the raise covers the invitation as well.
+        bool cueAvailable = false;
+        for (int s = Clubs; s <= Spades; ++s)
+            cueAvailable = cueAvailable || (OpponentHasShownSuit(c, s) && !IsPartnersSuit(c, s));
+        SetPoints(c, 6, cueAvailable ? 9 : 11);
         c.Score = 70 + l;
     } else if (c.JumpCount == 1) {
         c.MeaningCode = meaning::AdvancePreemptiveRaise;

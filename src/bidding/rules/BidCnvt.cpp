@@ -174,13 +174,18 @@ void LowerAgainstWeakNotrump(BidderContext& c) {
 void ScoreNotrumpPenaltyDouble(BidderContext& c) {
     c.MeaningCode = meaning::TakeoutDouble;
     const THands& hand = c.BidderHand();
-    if (c.Auction.HighestBid != BidCode(1, NoTrump) || hand.ShapeCode >= 5401) {
+    // A hand stronger than the opener doubles with any shape but a six-card suit, which it bids;
+    // weaker hands double only when balanced.
+    const bool strong = hand.HCP >= OpponentsCombinedMin(c) + 2 && LongestLength(hand) <= 5;
+    if (c.Auction.HighestBid != BidCode(1, NoTrump) || (hand.ShapeCode >= 5401 && !strong)) {
         c.Score = score::RuledOut;
         return;
     }
     const int spades = Length(c, Spades), hearts = Length(c, Hearts);
     c.Score = spades >= 3 && hearts >= 3 && spades + hearts > 6 ? 10 : 1;
-    for (int s = Clubs; s <= Spades; ++s) SetLength(c, s, 2, 5);
+    if (hand.ShapeCode < 5401) {
+        for (int s = Clubs; s <= Spades; ++s) SetLength(c, s, 2, 5);
+    }
     c.NewBidInfo.MinPts = OpponentsCombinedMin(c) + 1 - (Balancing(c) ? 3 : 0);
     c.NewBidInfo.PointsAreHCP = 1;
 }
