@@ -387,8 +387,10 @@ void ScoreByAuction(BidderContext& c) {
     const bool firstDefender =
         c.Auction.FirstDefender == c.Bidder && c.Auction.HighestBid < BidCode(3, Spades);
     const CallCode reopeningLimit = c.Cards->NegativeDoubleLimit();
-    const bool reopening = terms::IOpened(c) && c.RHOPassed && IsBid(reopeningLimit) &&
-                           c.Auction.HighestBid <= reopeningLimit;
+    // The opener doubles again when they come round to him, or when partner has only passed.
+    const bool reopening = terms::IOpened(c) &&
+                           (c.RHOPassed || OnlyPassed(c, Partner(c.Bidder))) &&
+                           IsBid(reopeningLimit) && c.Auction.HighestBid <= reopeningLimit;
     if (c.PartnerLastCall == Pass && !iOnlyPassed && IsSuit(strain) &&
         (firstDefender || reopening)) {
         ScoreCompetitiveDouble(c);

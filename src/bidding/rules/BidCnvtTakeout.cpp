@@ -15,6 +15,13 @@ int Length(const BidderContext& c, int suit) {
     return terms::MyLength(c, suit);
 }
 
+// The high-card points with which the opener reopens with a double however many cards he holds
+// in their suit.
+constexpr int ReopeningStrongHCP = 18;
+
+// A negative double that shows the one unbid major held exactly four long.
+constexpr int NegativeDoubleFindsMajor = 90;
+
 // Either major held four long.
 bool FourCardMajor(const BidderContext& c) {
     return Length(c, Hearts) >= 4 || Length(c, Spades) >= 4;
@@ -180,6 +187,8 @@ void ScoreNegativeDouble(BidderContext& c) {
         // cards bid the suit.
         const bool cheap = c.Auction.HighestBid < BidCode(1, m);
         SetLength(c, m, 4, cheap ? 4 : 13);
+        // Four cards in the major: the double finds the fit before any raise or cue bid.
+        if (Length(c, m) == 4) c.Score = NegativeDoubleFindsMajor;
         if (!cheap && Length(c, m) >= 5 && TotalPoints(c.BidderHand()) >= 11) c.Score = 20;
     } else {
         // No major to find: the unbid suits, at least one of them long.
@@ -195,6 +204,9 @@ void ScoreNegativeDouble(BidderContext& c) {
                 c.NewBidInfo.MinLen[At(s)] = std::max(c.NewBidInfo.MinLen[At(s)], 3);
         }
     }
+    // Length points make up at most one missing high-card point: a weak hand with a long suit
+    // has no negative double.
+    if (c.BidderHand().HCP < c.NewBidInfo.MinPts - 1) c.Score = score::RuledOut;
     if (IsSuit(strain))
         c.NewBidInfo.MaxLen[At(strain)] = std::min(c.NewBidInfo.MaxLen[At(strain)], 4);
     // With support for partner's major the raise says more.
@@ -256,6 +268,32 @@ void ScoreSupportDouble(BidderContext& c) {
     c.Score = 100;
 }
 
+// The opener's double when partner has only passed. Their overcall come round to him: partner
+// may be waiting to pass it for penalties, so short in their suit the opener reopens on no more
+// than his opening, even with a long suit of his own; long in their suit only with a strong hand,
+// whatever its shape. Their bid after partner's pass: short in their suit with extra values and a
+// four-card suit to offer, the double says more than a rebid.
+void ScoreOpenersDouble(BidderContext& c, int support) {
+    const int theirs = Length(c, c.Auction.HighestStrain);
+    if (!c.RHOPassed) {
+        if (theirs <= 1 && support > 0) c.Score = 120;
+        return;
+    }
+    c.NewBidInfo.MinPts = terms::MyShownMin(c);
+    if (theirs <= 1) {
+        c.Score = 100;
+    } else if (theirs == 2) {
+        c.Score = 60;
+    } else if (c.BidderHand().HCP >= ReopeningStrongHCP) {
+        c.NewBidInfo = c.OwnShown();
+        c.NewBidInfo.MinPts = ReopeningStrongHCP;
+        c.NewBidInfo.PointsAreHCP = 1;
+        c.Score = 50;
+    } else {
+        c.Score = -1;
+    }
+}
+
 void ScoreCompetitiveDouble(BidderContext& c) {
     c.MeaningCode = meaning::ActionDouble;
     c.ExplanationNumber = 90;
@@ -272,6 +310,7 @@ void ScoreCompetitiveDouble(BidderContext& c) {
     }
     // Long in our own suit the hand rebids it instead.
     c.Score = IsSuit(own) && Length(c, own) >= 6 ? -1 : support > 0 ? 30 : 10;
+    if (terms::IOpened(c) && OnlyPassed(c, Partner(c.Bidder))) ScoreOpenersDouble(c, support);
 }
 
 }  // namespace corvane::cnvt

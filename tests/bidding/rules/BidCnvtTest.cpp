@@ -135,7 +135,7 @@ TEST_P(Doubles, NegativeDoubleShowsTheUnbidMajor) {
     // 1D (1S): four hearts and 6 points or more.
     f.Deal(South, "S:32 H:KJ32 D:Q32 C:K432");
     f.Calls({"1D", "1S"});
-    EXPECT_EQ(f.RuleScore("X"), 50);
+    EXPECT_EQ(f.RuleScore("X"), 90);
     EXPECT_EQ(f.c.MeaningCode, meaning::NegativeDouble);
     EXPECT_EQ(f.c.NewBidInfo.MinLen[Hearts], 4);
     EXPECT_EQ(f.c.NewBidInfo.MinPts, 6);
@@ -143,14 +143,14 @@ TEST_P(Doubles, NegativeDoubleShowsTheUnbidMajor) {
     // 1C (1H): exactly four spades, five bid the suit.
     f.Deal(South, "S:KJ32 H:32 D:Q432 C:K32");
     f.Calls({"1C", "1H"});
-    EXPECT_EQ(f.ScoreOf("X"), 50);
+    EXPECT_EQ(f.ScoreOf("X"), 90);
     f.Deal(South, "S:KJ432 H:32 D:Q32 C:K32");
     f.Calls({"1C", "1H"});
     EXPECT_LT(f.ScoreOf("X"), 0);
     // 1H (2C): at the two level 8 points.
     f.Deal(South, "S:KJ32 H:32 D:Q432 C:J32");
     f.Calls({"1H", "2C"});
-    EXPECT_EQ(f.RuleScore("X"), 50);
+    EXPECT_EQ(f.RuleScore("X"), 90);
     EXPECT_EQ(f.c.NewBidInfo.MinPts, 8);
     EXPECT_LT(f.ScoreOf("X"), 0);
     // No major to show: both minors over 1H (1S), with one of them long.
@@ -162,6 +162,44 @@ TEST_P(Doubles, NegativeDoubleShowsTheUnbidMajor) {
     f.Deal(South, "S:32 H:32 D:KJ432 C:AQ43");
     f.Calls({"1H", "3C"});
     EXPECT_EQ(DoubleMeaning(), meaning::PenaltyDouble);
+}
+
+TEST_P(Doubles, NegativeDoubleFindsTheMajorFirst) {
+    // Four spades over their 2H: the double, before the cue bid that raises partner's minor.
+    f.Deal(South, "S:AQT9 H:K4 D:QT2 C:Q832");
+    f.Calls({"1D", "2H"});
+    EXPECT_EQ(f.ChooseText(), "X");
+    // A long suit's length points do not make a weak hand a negative double.
+    f.Deal(South, "S:86 H:KQ76542 D:73 C:JT");
+    f.Calls({"1S", "2D"});
+    EXPECT_LE(f.RuleScore("X"), score::RuledOut);
+    EXPECT_NE(f.ChooseText(), "X");
+}
+
+// Partner has only passed their overcall of my opening: short in their suit I reopen with a
+// double on a minimum, even with six cards of my own; long in it, only with a strong hand.
+TEST_P(Doubles, OpenerReopensWithADoubleWhenShort) {
+    f.Deal(North, "S:AJ6543 H:2 D:QJ3 C:KQ5");
+    f.Calls({"1S", "2H", "P", "P"});
+    EXPECT_EQ(f.RuleScore("X"), 100);
+    EXPECT_EQ(f.c.NewBidInfo.MaxLen[Hearts], 2);
+    EXPECT_EQ(f.ChooseText(), "X");
+    f.Deal(North, "S:K7652 H:A42 D:93 C:AK6");
+    f.Calls({"1S", "2D", "P", "P"});
+    EXPECT_EQ(f.ChooseText(), "X");
+    // Three of their suit and a minimum: no double.
+    f.Deal(North, "S:KQ765 H:A42 D:932 C:K6");
+    f.Calls({"1S", "2D", "P", "P"});
+    EXPECT_LT(f.RuleScore("X"), 0);
+    // Four of their suit and twenty points: the double shows the strength.
+    f.Deal(North, "S:AK5 H:A985 D:AK954 C:3");
+    f.Calls({"1D", "1H", "P", "P"});
+    EXPECT_EQ(f.ChooseText(), "X");
+    EXPECT_EQ(f.c.BestMeaning, meaning::ActionDouble);
+    // Their balancing bid after partner's pass: extras and a shortage double rather than rebid.
+    f.Deal(North, "S:A H:AK54 D:KQ86 C:J762");
+    f.Calls({"1D", "P", "P", "1S"});
+    EXPECT_EQ(f.ChooseText(), "X");
 }
 
 TEST_P(Doubles, ResponsiveAndSupportDoubles) {
