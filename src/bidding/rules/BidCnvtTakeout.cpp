@@ -22,6 +22,28 @@ constexpr int ReopeningStrongHCP = 18;
 // A negative double that shows the one unbid major held exactly four long.
 constexpr int NegativeDoubleFindsMajor = 90;
 
+// The high cards with which a hand doubles before bidding its own suit at the one level; one
+// more for each level higher.
+constexpr int StrongDoubleHCP = 18;
+// The strong takeout double's score: above every simple overcall of the same hand.
+constexpr int StrongDoubleBeforeOvercall = 110;
+
+// When the opponents have bid two different suits and our side none, the other two suits (the
+// second NoSuit otherwise).
+std::array<int, 2> TwoUnbidSuits(const BidderContext& c) {
+    std::array<int, 2> unbid{NoSuit, NoSuit};
+    int theirs = 0, n = 0;
+    for (int s = Clubs; s <= Spades; ++s) {
+        if (PartnersSuit(c, s)) return {NoSuit, NoSuit};
+        if (TheirSuit(c, s)) {
+            ++theirs;
+        } else if (n < 2) {
+            unbid[At(n++)] = s;
+        }
+    }
+    return theirs == 2 ? unbid : std::array<int, 2>{NoSuit, NoSuit};
+}
+
 // Either major held four long.
 bool FourCardMajor(const BidderContext& c) {
     return Length(c, Hearts) >= 4 || Length(c, Spades) >= 4;
@@ -129,17 +151,25 @@ void ScoreTakeoutDouble(BidderContext& c) {
     // A strong hand doubles first and bids its own suit or notrump next, whatever its shape: a
     // good suit of its own, or a hand above every overcall's range without the takeout shape
     // and not long in theirs.
+    // A balanced hand above the notrump overcall's range and long in their suit doubles first
+    // too, and bids notrump next.
     const int strongMin = 17 + 2 * (level - 1);
     const bool noTakeoutShape = TakeoutShapeScore(c) < 0;
+    const bool tooStrongForNotrump = total >= strongMin + 2 && hand.Balanced && LongInTheirSuit(c);
     if (total >= strongMin &&
-        (StrongLongSuit(c) || (total >= strongMin + 2 && noTakeoutShape && !LongInTheirSuit(c)))) {
+        (StrongLongSuit(c) || tooStrongForNotrump ||
+         (total >= strongMin + 2 && noTakeoutShape && !LongInTheirSuit(c)))) {
         c.MeaningCode = meaning::StrongTakeoutDouble;
         c.NewBidInfo.MinPts = std::max(min, strongMin);
         for (int s = Clubs; s <= Spades; ++s)
             SetLength(c, s, TheirSuit(c, s) ? 0 : 1, TheirSuit(c, s) ? 4 : 8);
         // A seven-card suit counts its length twice: it doubles first only with the high cards
-        // for it, and otherwise overcalls or preempts.
-        c.Score = LongestLength(hand) >= 7 && hand.HCP < strongMin ? score::RuledOut : 100;
+        // for it, and otherwise overcalls or preempts. With the high cards the double comes
+        // before an overcall, which would understate the hand.
+        const bool highCards = hand.HCP >= StrongDoubleHCP + level - 1;
+        c.Score = LongestLength(hand) >= 7 && !highCards ? score::RuledOut
+                  : highCards                           ? StrongDoubleBeforeOvercall
+                                                        : 100;
         return;
     }
     c.NewBidInfo.MinPts = std::max(c.NewBidInfo.MinPts, min);
@@ -151,6 +181,13 @@ void ScoreTakeoutDouble(BidderContext& c) {
         return;
     }
     c.Score = TakeoutShapeScore(c);
+    // They have bid two suits: the double shows the other two, four or more in each, however
+    // long they are.
+    const std::array<int, 2> unbid = TwoUnbidSuits(c);
+    if (IsSuit(unbid[1]) && Length(c, unbid[0]) >= 4 && Length(c, unbid[1]) >= 4) {
+        for (int s : unbid) SetLength(c, s, 4, 6);
+        c.Score = 100;
+    }
     if (OpponentHasShownSuit(c, LongestSuit(hand)) && total < 16 && !passedBefore)
         c.Score = score::RuledOut;
     if (theirMin > 21) c.Score = std::min(c.Score, 21 - theirMin);

@@ -275,7 +275,10 @@ bool ScoreByPartnersMeaning(PassView& v) {
         PassAfter36(v);
         return true;
     case meaning::BalancingOvercall:
+        // Partner's balance is left alone below the values it borrowed from us.
         c.Score = 100;
+        v.info.MaxPts = std::max(
+            v.info.MinPts, competition::AdvanceRaiseMin + competition::BalancingBorrowedPoints - 1);
         return true;
     case meaning::ActionDouble:
         if (c.RHOPassed) {

@@ -150,6 +150,23 @@ TEST(AdvanceTwoSuiter, MisfitsAndTheAskForTheMinor) {
     }
 }
 
+// Partner's balancing overcall counted a king of ours: the single raise shows 9 to 12, and a
+// hand below it passes.
+TEST(AdvanceOvercall, BalancingOvercallRaisedAKingHigher) {
+    for (const char* card : Cards) {
+        Advancer f(card);
+        f.Deal(South, "S:QT75 H:K54 D:K95 C:K83", East);
+        f.Calls({"1C", "P", "P", "1S", "P"});
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::BalancingOvercall) << card;
+        EXPECT_EQ(f.ChooseText(), "2S") << card;
+        f.RuleScore("2S");
+        EXPECT_EQ(f.c.NewBidInfo.MinPts, 9) << card;
+        f.Deal(South, "S:QT75 H:854 D:K95 C:J83", East);
+        f.Calls({"1C", "P", "P", "1S", "P"});
+        EXPECT_EQ(f.ChooseText(), "P") << card;
+    }
+}
+
 // Over their 1NT there is no suit to cue: the raise of partner's overcall also invites.
 TEST(AdvanceOvercall, RaiseOverTheirNotrumpInvitesToo) {
     Advancer f("Std American.cc");

@@ -58,7 +58,7 @@ TEST_P(Doubles, StrongHandsDoubleWithoutTakeoutShape) {
     // Seven-five with the high cards of a strong double.
     f.Deal(East, "S:AKQ8543 H:5 D:- C:AKQ87");
     f.Calls({"1D"});
-    EXPECT_EQ(f.RuleScore("X"), 100);
+    EXPECT_EQ(f.RuleScore("X"), 110);
     EXPECT_EQ(f.c.MeaningCode, meaning::StrongTakeoutDouble);
     // A good five-card suit and four cards in theirs.
     f.Deal(East, "S:A H:AQ862 D:AQ98 C:A97");
@@ -68,13 +68,26 @@ TEST_P(Doubles, StrongHandsDoubleWithoutTakeoutShape) {
     // Nineteen without a five-card suit or the takeout shape, above the notrump overcall.
     f.Deal(East, "S:AK H:KQ32 D:432 C:AQJ2");
     f.Calls({"1D"});
-    EXPECT_EQ(f.RuleScore("X"), 100);
+    EXPECT_EQ(f.RuleScore("X"), 110);
     EXPECT_EQ(f.c.MeaningCode, meaning::StrongTakeoutDouble);
     // With the takeout shape the double is the ordinary one, however strong.
     f.Deal(East, "S:AKQ2 H:KQ3 D:32 C:AJ32");
     f.Calls({"1D"});
     EXPECT_EQ(f.RuleScore("X"), 10);
     EXPECT_EQ(f.c.MeaningCode, meaning::TakeoutDouble);
+    // Eighteen high cards and a good suit: the double first, then the suit; with seventeen the
+    // simple overcall.
+    f.Deal(East, "S:AK H:AKJ74 D:K96 C:Q96");
+    f.Calls({"1C"});
+    EXPECT_EQ(f.RuleScore("X"), 110);
+    f.Deal(East, "S:3 H:AKJ74 D:K96 C:AQT6");
+    f.Calls({"1C"});
+    EXPECT_LT(f.RuleScore("X"), 110);
+    // Twenty-one balanced with four of their suits over their weak two: too strong for 2NT.
+    f.Deal(East, "S:AKQ4 H:AQ7 D:KQJ9 C:98");
+    f.Calls({"2D"});
+    EXPECT_EQ(f.ChooseText(), "X");
+    EXPECT_EQ(f.c.BestMeaning, meaning::StrongTakeoutDouble);
     // Seventeen without a good suit and long in theirs: no strong double.
     f.Deal(East, "S:AQ2 H:KQ3 D:J432 C:AJ2");
     f.Calls({"1D"});
@@ -162,6 +175,19 @@ TEST_P(Doubles, NegativeDoubleShowsTheUnbidMajor) {
     f.Deal(South, "S:32 H:32 D:KJ432 C:AQ43");
     f.Calls({"1H", "3C"});
     EXPECT_EQ(DoubleMeaning(), meaning::PenaltyDouble);
+}
+
+// Both opponents have bid: the double shows the other two suits, five-five as well.
+TEST_P(Doubles, TakeoutOfTwoBidSuitsShowsTheOtherTwo) {
+    f.Deal(West, "S:Q8754 H:KJ983 D:A6 C:3");
+    f.Calls({"1C", "P", "1D"});
+    EXPECT_EQ(f.RuleScore("X"), 100);
+    EXPECT_EQ(f.c.NewBidInfo.MinLen[Hearts], 4);
+    EXPECT_EQ(f.c.NewBidInfo.MinLen[Spades], 4);
+    // Over one suit the five-five hand bids instead.
+    f.Deal(East, "S:Q8754 H:KJ983 D:A6 C:3");
+    f.Calls({"1C"});
+    EXPECT_LT(f.RuleScore("X"), 0);
 }
 
 TEST_P(Doubles, NegativeDoubleFindsTheMajorFirst) {
