@@ -25,6 +25,8 @@ constexpr int NegativeDoubleFindsMajor = 90;
 // The high cards with which a hand doubles before bidding its own suit at the one level; one
 // more for each level higher.
 constexpr int StrongDoubleHCP = 18;
+// The reopening double with a singleton or void in their suit: above any rebid of the opener's.
+constexpr int ReopeningShortScore = 120;
 // The strong takeout double's score: above every simple overcall of the same hand.
 constexpr int StrongDoubleBeforeOvercall = 110;
 
@@ -318,7 +320,7 @@ void ScoreOpenersDouble(BidderContext& c, int support) {
     }
     c.NewBidInfo.MinPts = terms::MyShownMin(c);
     if (theirs <= 1) {
-        c.Score = 100;
+        c.Score = ReopeningShortScore;
     } else if (theirs == 2) {
         c.Score = 60;
     } else if (c.BidderHand().HCP >= ReopeningStrongHCP) {

@@ -202,15 +202,31 @@ TEST_P(Doubles, NegativeDoubleFindsTheMajorFirst) {
     EXPECT_NE(f.ChooseText(), "X");
 }
 
+// The opener answers partner's negative double with a minimum by rebidding a six-card suit
+// rather than naming a four-card suit.
+TEST_P(Doubles, OpenerRebidsSixCardSuitOverNegativeDouble) {
+    f.Deal(North, "S:- H:KJ9854 D:AT93 C:Q43");
+    f.Calls({"1H", "1S", "X", "P"});
+    ASSERT_EQ(f.c.PartnerLastMeaning, meaning::NegativeDouble);
+    EXPECT_EQ(f.ChooseText(), "2H");
+    f.Deal(North, "S:AQT942 H:9 D:AQ43 C:93");
+    f.Calls({"1S", "2C", "X", "P"});
+    EXPECT_EQ(f.ChooseText(), "2S");
+}
+
 // Partner has only passed their overcall of my opening: short in their suit I reopen with a
 // double on a minimum, even with six cards of my own; long in it, only with a strong hand.
 TEST_P(Doubles, OpenerReopensWithADoubleWhenShort) {
     f.Deal(North, "S:AJ6543 H:2 D:QJ3 C:KQ5");
     f.Calls({"1S", "2H", "P", "P"});
-    EXPECT_EQ(f.RuleScore("X"), 100);
+    EXPECT_EQ(f.RuleScore("X"), 120);
     EXPECT_EQ(f.c.NewBidInfo.MaxLen[Hearts], 2);
     EXPECT_EQ(f.ChooseText(), "X");
     f.Deal(North, "S:K7652 H:A42 D:93 C:AK6");
+    f.Calls({"1S", "2D", "P", "P"});
+    EXPECT_EQ(f.ChooseText(), "X");
+    // A singleton in their suit: the double before a second suit.
+    f.Deal(North, "S:AKJ53 H:AT93 D:5 C:Q93");
     f.Calls({"1S", "2D", "P", "P"});
     EXPECT_EQ(f.ChooseText(), "X");
     // Three of their suit and a minimum: no double.
