@@ -25,8 +25,8 @@ constexpr int NegativeDoubleFindsMajor = 90;
 // The high cards with which a hand doubles before bidding its own suit at the one level; one
 // more for each level higher.
 constexpr int StrongDoubleHCP = 18;
-// The reopening double with a singleton or void in their suit: above any rebid of the opener's.
-constexpr int ReopeningShortScore = 120;
+// The opener's double with a singleton or void in their suit: above any rebid of his.
+constexpr int OpenersShortDoubleScore = 120;
 // The strong takeout double's score: above every simple overcall of the same hand.
 constexpr int StrongDoubleBeforeOvercall = 110;
 
@@ -152,9 +152,7 @@ void ScoreTakeoutDouble(BidderContext& c) {
 
     // A strong hand doubles first and bids its own suit or notrump next, whatever its shape: a
     // good suit of its own, or a hand above every overcall's range without the takeout shape
-    // and not long in theirs.
-    // A balanced hand above the notrump overcall's range and long in their suit doubles first
-    // too, and bids notrump next.
+    // and not long in theirs, or a balanced one above the notrump overcall's range that is.
     const int strongMin = 17 + 2 * (level - 1);
     const bool noTakeoutShape = TakeoutShapeScore(c) < 0;
     const bool tooStrongForNotrump = total >= strongMin + 2 && hand.Balanced && LongInTheirSuit(c);
@@ -307,7 +305,7 @@ void ScoreSupportDouble(BidderContext& c) {
     c.Score = 100;
 }
 
-// The opener's double when partner has only passed. Their overcall come round to him: partner
+// The opener's double when partner has only passed. Their overcall come round to him, partner
 // may be waiting to pass it for penalties, so short in their suit the opener reopens on no more
 // than his opening, even with a long suit of his own; long in their suit only with a strong hand,
 // whatever its shape. Their bid after partner's pass: short in their suit with extra values and a
@@ -315,12 +313,12 @@ void ScoreSupportDouble(BidderContext& c) {
 void ScoreOpenersDouble(BidderContext& c, int support) {
     const int theirs = Length(c, c.Auction.HighestStrain);
     if (!c.RHOPassed) {
-        if (theirs <= 1 && support > 0) c.Score = 120;
+        if (theirs <= 1 && support > 0) c.Score = OpenersShortDoubleScore;
         return;
     }
     c.NewBidInfo.MinPts = terms::MyShownMin(c);
     if (theirs <= 1) {
-        c.Score = ReopeningShortScore;
+        c.Score = OpenersShortDoubleScore;
     } else if (theirs == 2) {
         c.Score = 60;
     } else if (c.BidderHand().HCP >= ReopeningStrongHCP) {
