@@ -63,6 +63,12 @@ void ScoreOneNTKindOvercall(Candidate& o) {
     ShowBalanced(c);
     info.MaxLen[Clubs] = 6;
     info.MaxLen[Diamonds] = 6;
+    // Five cards in their suit are a stopper, not a suit the hand could have overcalled in; and
+    // like the opening, the notrump range counts high cards.
+    for (int s = Clubs; s <= Spades; ++s) {
+        if (OpponentHasShownSuit(c, s)) info.MaxLen[At(s)] = std::max(info.MaxLen[At(s)], 5);
+    }
+    info.PointsAreHCP = 1;
     if (o.level == 1) {
         const bool balancing = c.CallCount() > 1 && c.RHOPassed;
         std::string code = balancing ? "BAL" : "OVN";

@@ -29,6 +29,21 @@ TEST(NotrumpOvercalls, DirectAndBalancingOneNotrump) {
     }
 }
 
+// Five cards in their major do not stop a balanced sixteen from overcalling 1NT.
+TEST(NotrumpOvercalls, FiveCardsInTheirSuitStillOvercallNotrump) {
+    for (const char* card : Cards) {
+        BidderFixture f(card);
+        f.Deal(South, "S:K2 H:Q9873 D:AQ8 C:KQ4", East);
+        f.Calls({"1H"});
+        EXPECT_GT(f.ScoreOf("1N"), 0) << card;
+        EXPECT_EQ(f.ChooseText(), "1N") << card;
+        // The range counts high cards: fourteen and a five-card suit is not fifteen.
+        f.Deal(South, "S:A7 H:QJ965 D:K62 C:A92", East);
+        f.Calls({"1H"});
+        EXPECT_LT(f.ScoreOf("1N"), 0) << card;
+    }
+}
+
 TEST(NotrumpOvercalls, UnusualNotrumpShowsTheMinors) {
     for (const char* card : Cards) {
         BidderFixture f(card);
