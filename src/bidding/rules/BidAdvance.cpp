@@ -128,9 +128,15 @@ void ScoreTakeoutDoubleAnswer(Advance& a) {
 // The advancer's points for asking over partner's weak jump overcall.
 constexpr int WeakJumpAskPoints = 15;
 
+// The points partner's balancing overcall has already counted for us.
+int Borrowed(const Advance& a) {
+    return a.c.PartnerLastMeaning == meaning::BalancingOvercall ? BalancingBorrowedPoints : 0;
+}
+
 void ScoreRaiseOfOvercall(Advance& a, int suit) {
     BidderContext& c = a.c;
     TBidInfo& info = a.info;
+    const int borrowed = Borrowed(a);
     const int l = a.Length(suit);
     const int game = GameLevelOfStrain(suit);
     // Five cards promised (six after a jump) need three-card support; a weak jump needs two.
@@ -150,7 +156,11 @@ void ScoreRaiseOfOvercall(Advance& a, int suit) {
     if (c.JumpCount == 0) {
         c.MeaningCode = meaning::Raise;
         info.MinLen[At(suit)] = support;
-        SetPoints(c, 6, 9);
+        // Over their notrump there is no suit to cue: the raise covers the invitation as well.
+        bool cueAvailable = false;
+        for (int s = Clubs; s <= Spades; ++s)
+            cueAvailable = cueAvailable || (OpponentHasShownSuit(c, s) && !IsPartnersSuit(c, s));
+        SetPoints(c, AdvanceRaiseMin + borrowed, (cueAvailable ? 9 : 11) + borrowed);
         c.Score = 70 + l;
     } else if (c.JumpCount == 1) {
         c.MeaningCode = meaning::AdvancePreemptiveRaise;
@@ -185,12 +195,13 @@ void ScoreOvercallAnswer(Advance& a) {
     }
     if (a.strain == NoTrump) {
         const int min = c.PartnerLastMeaning == meaning::WeakJumpOvercall ? 15 : 0;
+        const int b = Borrowed(a);
         if (a.level == 1) {
-            ScoreAdvanceNotrump(a, std::max(min, 8), std::max(min, 11), 48);
+            ScoreAdvanceNotrump(a, std::max(min, 8 + b), std::max(min, 11 + b), 48);
         } else if (a.level == 2 && (c.JumpCount == 1 || c.Auction.HighestLevel == 2)) {
-            ScoreAdvanceNotrump(a, std::max(min, 12), std::max(min, 14), 48);
+            ScoreAdvanceNotrump(a, std::max(min, 12 + b), std::max(min, 14 + b), 48);
         } else if (a.level == 3) {
-            ScoreAdvanceNotrump(a, std::max(min, 15), MostPoints, 48);
+            ScoreAdvanceNotrump(a, std::max(min, 15 + b), MostPoints, 48);
         } else {
             RunRule(c.Rules.ScoreNotrumpBid, c);
         }
@@ -203,7 +214,7 @@ void ScoreOvercallAnswer(Advance& a) {
             info.MinLen[At(partnerSuit)] = 3;
             info.FitSuit = static_cast<std::uint8_t>(partnerSuit);
         }
-        info.MinPts = 10;
+        info.MinPts = 10 + Borrowed(a);
         // Below game in partner's suit only: higher, game is bid directly.
         const bool belowGame =
             IsSuit(partnerSuit) &&

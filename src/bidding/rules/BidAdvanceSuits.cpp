@@ -49,12 +49,24 @@ bool CueLeavesRoomBelowGame(CallCode cue, const std::array<bool, 4>& known) {
 // else the next step that is not partner's known suit.
 CallCode RelayForSecondSuit(const BidderContext& c, const std::array<bool, 4>& known) {
     const int p = c.PartnerLastMeaning;
-    if (p == meaning::Michaels || p == 57) return BidCode(CheapestLevel(c, NoTrump), NoTrump);
+    if (p == meaning::Michaels || p == 57) {
+        // 2NT asks; 3NT would be a game contract, not a question.
+        const int level = CheapestLevel(c, NoTrump);
+        return level <= 2 ? BidCode(level, NoTrump) : NoCall;
+    }
     for (int code = c.Auction.HighestBid + 1; code <= LastBid; ++code) {
         const int strain = StrainOf(code);
         if (strain == NoTrump || !known[At(strain)]) return static_cast<CallCode>(code);
     }
     return NoCall;
+}
+
+// At most two cards in each suit partner has shown and six or more in the candidate suit.
+bool MisfitWithLongSuit(const Advance& a, const std::array<bool, 4>& known) {
+    for (int s = Clubs; s <= Spades; ++s) {
+        if (known[At(s)] && a.Length(s) > 2) return false;
+    }
+    return a.Length(a.strain) >= 6;
 }
 
 void ScoreRelay(Advance& a) {
@@ -125,7 +137,16 @@ bool ScoreTwoSuitedAnswer(Advance& a) {
         int major = Clubs;
         for (int s = Clubs; s <= Spades; ++s) major = known[At(s)] ? s : major;
         ScoreRelay(a);
-        if (a.Length(major) >= 3) a.RuleOut();
+        // Three cards in partner's major make a fit, unless both minors are longer: partner's
+        // minor then fits better.
+        const int shorterMinor = std::min(a.Length(Clubs), a.Length(Diamonds));
+        if (a.Length(major) >= 3 && shorterMinor <= a.Length(major)) a.RuleOut();
+        return true;
+    }
+    if (IsSuit(a.strain) && !IsCueOfTheirSuit(a) && c.JumpCount == 0 && MisfitWithLongSuit(a, known)) {
+        // No fit for partner's suits and a long suit of our own: we play there (partner, whose
+        // second suit it may be, passes).
+        ScoreNaturalSuit(a, 6, 0, MostPoints, 45 + a.Length(a.strain));
         return true;
     }
     // Landy's 2C with equal majors: 2D lets partner choose.
@@ -143,7 +164,13 @@ bool ScoreTwoSuitedAnswer(Advance& a) {
         a.info.MinPts = 13;
         // The cue shows game values and asks partner to name his suit, so it needs the values
         // and room for that suit at or below game.
-        c.Score = a.Total() >= a.info.MinPts && CueLeavesRoomBelowGame(call, known) ? 55 : score::RuledOut;
+        // It looks for game in one of partner's suits: without three cards in any suit he has
+        // shown, the hand has no game to find there.
+        bool fit = CountKnown(known) == 0;
+        for (int s = Clubs; s <= Spades; ++s) fit = fit || (known[At(s)] && a.Length(s) >= 3);
+        c.Score = fit && a.Total() >= a.info.MinPts && CueLeavesRoomBelowGame(call, known)
+                      ? 55
+                      : score::RuledOut;
         return true;
     }
     if (a.strain == NoTrump && a.level == 3) {

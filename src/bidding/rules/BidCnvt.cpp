@@ -174,13 +174,18 @@ void LowerAgainstWeakNotrump(BidderContext& c) {
 void ScoreNotrumpPenaltyDouble(BidderContext& c) {
     c.MeaningCode = meaning::TakeoutDouble;
     const THands& hand = c.BidderHand();
-    if (c.Auction.HighestBid != BidCode(1, NoTrump) || hand.ShapeCode >= 5401) {
+    // A hand stronger than the opener doubles with any shape but a six-card suit, which it bids;
+    // weaker hands double only when balanced.
+    const bool strong = hand.HCP >= OpponentsCombinedMin(c) + 2 && LongestLength(hand) <= 5;
+    if (c.Auction.HighestBid != BidCode(1, NoTrump) || (hand.ShapeCode >= 5401 && !strong)) {
         c.Score = score::RuledOut;
         return;
     }
     const int spades = Length(c, Spades), hearts = Length(c, Hearts);
     c.Score = spades >= 3 && hearts >= 3 && spades + hearts > 6 ? 10 : 1;
-    for (int s = Clubs; s <= Spades; ++s) SetLength(c, s, 2, 5);
+    if (hand.ShapeCode < 5401) {
+        for (int s = Clubs; s <= Spades; ++s) SetLength(c, s, 2, 5);
+    }
     c.NewBidInfo.MinPts = OpponentsCombinedMin(c) + 1 - (Balancing(c) ? 3 : 0);
     c.NewBidInfo.PointsAreHCP = 1;
 }
@@ -382,8 +387,10 @@ void ScoreByAuction(BidderContext& c) {
     const bool firstDefender =
         c.Auction.FirstDefender == c.Bidder && c.Auction.HighestBid < BidCode(3, Spades);
     const CallCode reopeningLimit = c.Cards->NegativeDoubleLimit();
-    const bool reopening = terms::IOpened(c) && c.RHOPassed && IsBid(reopeningLimit) &&
-                           c.Auction.HighestBid <= reopeningLimit;
+    // The opener doubles again when they come round to him, or when partner has only passed.
+    const bool reopening = terms::IOpened(c) &&
+                           (c.RHOPassed || OnlyPassed(c, Partner(c.Bidder))) &&
+                           IsBid(reopeningLimit) && c.Auction.HighestBid <= reopeningLimit;
     if (c.PartnerLastCall == Pass && !iOnlyPassed && IsSuit(strain) &&
         (firstDefender || reopening)) {
         ScoreCompetitiveDouble(c);

@@ -15,6 +15,37 @@ int Length(const BidderContext& c, int suit) {
     return terms::MyLength(c, suit);
 }
 
+// The high-card points with which the opener reopens with a double however many cards he holds
+// in their suit.
+constexpr int ReopeningStrongHCP = 18;
+
+// A negative double that shows the one unbid major held exactly four long.
+constexpr int NegativeDoubleFindsMajor = 90;
+
+// The high cards with which a hand doubles before bidding its own suit at the one level; one
+// more for each level higher.
+constexpr int StrongDoubleHCP = 18;
+// The opener's double with a singleton or void in their suit: above any rebid of his.
+constexpr int OpenersShortDoubleScore = 120;
+// The strong takeout double's score: above every simple overcall of the same hand.
+constexpr int StrongDoubleBeforeOvercall = 110;
+
+// When the opponents have bid two different suits and our side none, the other two suits (the
+// second NoSuit otherwise).
+std::array<int, 2> TwoUnbidSuits(const BidderContext& c) {
+    std::array<int, 2> unbid{NoSuit, NoSuit};
+    int theirs = 0, n = 0;
+    for (int s = Clubs; s <= Spades; ++s) {
+        if (PartnersSuit(c, s)) return {NoSuit, NoSuit};
+        if (TheirSuit(c, s)) {
+            ++theirs;
+        } else if (n < 2) {
+            unbid[At(n++)] = s;
+        }
+    }
+    return theirs == 2 ? unbid : std::array<int, 2>{NoSuit, NoSuit};
+}
+
 // Either major held four long.
 bool FourCardMajor(const BidderContext& c) {
     return Length(c, Hearts) >= 4 || Length(c, Spades) >= 4;
@@ -121,18 +152,24 @@ void ScoreTakeoutDouble(BidderContext& c) {
 
     // A strong hand doubles first and bids its own suit or notrump next, whatever its shape: a
     // good suit of its own, or a hand above every overcall's range without the takeout shape
-    // and not long in theirs.
+    // and not long in theirs, or a balanced one above the notrump overcall's range that is.
     const int strongMin = 17 + 2 * (level - 1);
     const bool noTakeoutShape = TakeoutShapeScore(c) < 0;
+    const bool tooStrongForNotrump = total >= strongMin + 2 && hand.Balanced && LongInTheirSuit(c);
     if (total >= strongMin &&
-        (StrongLongSuit(c) || (total >= strongMin + 2 && noTakeoutShape && !LongInTheirSuit(c)))) {
+        (StrongLongSuit(c) || tooStrongForNotrump ||
+         (total >= strongMin + 2 && noTakeoutShape && !LongInTheirSuit(c)))) {
         c.MeaningCode = meaning::StrongTakeoutDouble;
         c.NewBidInfo.MinPts = std::max(min, strongMin);
         for (int s = Clubs; s <= Spades; ++s)
             SetLength(c, s, TheirSuit(c, s) ? 0 : 1, TheirSuit(c, s) ? 4 : 8);
         // A seven-card suit counts its length twice: it doubles first only with the high cards
-        // for it, and otherwise overcalls or preempts.
-        c.Score = LongestLength(hand) >= 7 && hand.HCP < strongMin ? score::RuledOut : 100;
+        // for it, and otherwise overcalls or preempts. With the high cards the double comes
+        // before an overcall, which would understate the hand.
+        const bool highCards = hand.HCP >= StrongDoubleHCP + level - 1;
+        c.Score = LongestLength(hand) >= 7 && !highCards ? score::RuledOut
+                  : highCards                           ? StrongDoubleBeforeOvercall
+                                                        : 100;
         return;
     }
     c.NewBidInfo.MinPts = std::max(c.NewBidInfo.MinPts, min);
@@ -144,6 +181,13 @@ void ScoreTakeoutDouble(BidderContext& c) {
         return;
     }
     c.Score = TakeoutShapeScore(c);
+    // They have bid two suits: the double shows the other two, four or more in each, however
+    // long they are.
+    const std::array<int, 2> unbid = TwoUnbidSuits(c);
+    if (IsSuit(unbid[1]) && Length(c, unbid[0]) >= 4 && Length(c, unbid[1]) >= 4) {
+        for (int s : unbid) SetLength(c, s, 4, 6);
+        c.Score = 100;
+    }
     if (OpponentHasShownSuit(c, LongestSuit(hand)) && total < 16 && !passedBefore)
         c.Score = score::RuledOut;
     if (theirMin > 21) c.Score = std::min(c.Score, 21 - theirMin);
@@ -180,6 +224,8 @@ void ScoreNegativeDouble(BidderContext& c) {
         // cards bid the suit.
         const bool cheap = c.Auction.HighestBid < BidCode(1, m);
         SetLength(c, m, 4, cheap ? 4 : 13);
+        // Four cards in the major: the double finds the fit before any raise or cue bid.
+        if (Length(c, m) == 4) c.Score = NegativeDoubleFindsMajor;
         if (!cheap && Length(c, m) >= 5 && TotalPoints(c.BidderHand()) >= 11) c.Score = 20;
     } else {
         // No major to find: the unbid suits, at least one of them long.
@@ -195,6 +241,9 @@ void ScoreNegativeDouble(BidderContext& c) {
                 c.NewBidInfo.MinLen[At(s)] = std::max(c.NewBidInfo.MinLen[At(s)], 3);
         }
     }
+    // Length points make up at most one missing high-card point: a weak hand with a long suit
+    // has no negative double.
+    if (c.BidderHand().HCP < c.NewBidInfo.MinPts - 1) c.Score = score::RuledOut;
     if (IsSuit(strain))
         c.NewBidInfo.MaxLen[At(strain)] = std::min(c.NewBidInfo.MaxLen[At(strain)], 4);
     // With support for partner's major the raise says more.
@@ -256,6 +305,32 @@ void ScoreSupportDouble(BidderContext& c) {
     c.Score = 100;
 }
 
+// The opener's double when partner has only passed. Their overcall come round to him, partner
+// may be waiting to pass it for penalties, so short in their suit the opener reopens on no more
+// than his opening, even with a long suit of his own; long in their suit only with a strong hand,
+// whatever its shape. Their bid after partner's pass: short in their suit with extra values and a
+// four-card suit to offer, the double says more than a rebid.
+void ScoreOpenersDouble(BidderContext& c, int support) {
+    const int theirs = Length(c, c.Auction.HighestStrain);
+    if (!c.RHOPassed) {
+        if (theirs <= 1 && support > 0) c.Score = OpenersShortDoubleScore;
+        return;
+    }
+    c.NewBidInfo.MinPts = terms::MyShownMin(c);
+    if (theirs <= 1) {
+        c.Score = OpenersShortDoubleScore;
+    } else if (theirs == 2) {
+        c.Score = 60;
+    } else if (c.BidderHand().HCP >= ReopeningStrongHCP) {
+        c.NewBidInfo = c.OwnShown();
+        c.NewBidInfo.MinPts = ReopeningStrongHCP;
+        c.NewBidInfo.PointsAreHCP = 1;
+        c.Score = 50;
+    } else {
+        c.Score = -1;
+    }
+}
+
 void ScoreCompetitiveDouble(BidderContext& c) {
     c.MeaningCode = meaning::ActionDouble;
     c.ExplanationNumber = 90;
@@ -272,6 +347,7 @@ void ScoreCompetitiveDouble(BidderContext& c) {
     }
     // Long in our own suit the hand rebids it instead.
     c.Score = IsSuit(own) && Length(c, own) >= 6 ? -1 : support > 0 ? 30 : 10;
+    if (terms::IOpened(c) && OnlyPassed(c, Partner(c.Bidder))) ScoreOpenersDouble(c, support);
 }
 
 }  // namespace corvane::cnvt

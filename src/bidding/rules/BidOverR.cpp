@@ -19,12 +19,13 @@ struct SuitPair {
     int second;
 };
 
-// The two lowest suits partner has not bid (clubs and diamonds when the card says so).
-SuitPair LowestSuitsPartnerHasNotBid(const Candidate& o) {
+// The two lowest suits neither partner nor the opponents have bid (clubs and diamonds when the
+// card says so): over 1D the unusual notrump shows clubs and hearts, not their diamonds.
+SuitPair LowestUnbidSuits(const Candidate& o) {
     if (o.Is("UNNT", "MIN")) return {Clubs, Diamonds};
     SuitPair pair{NoSuit, NoSuit};
     for (int s = Clubs; s <= Spades; ++s) {
-        if (IsPartnersSuit(o.c, s)) continue;
+        if (IsPartnersSuit(o.c, s) || OpponentHasShownSuit(o.c, s)) continue;
         if (pair.first == NoSuit) {
             pair.first = s;
         } else if (pair.second == NoSuit) {
@@ -62,6 +63,12 @@ void ScoreOneNTKindOvercall(Candidate& o) {
     ShowBalanced(c);
     info.MaxLen[Clubs] = 6;
     info.MaxLen[Diamonds] = 6;
+    // Five cards in their suit are a stopper, not a suit the hand could have overcalled in; and
+    // like the opening, the notrump range counts high cards.
+    for (int s = Clubs; s <= Spades; ++s) {
+        if (OpponentHasShownSuit(c, s)) info.MaxLen[At(s)] = std::max(info.MaxLen[At(s)], 5);
+    }
+    info.PointsAreHCP = 1;
     if (o.level == 1) {
         const bool balancing = c.CallCount() > 1 && c.RHOPassed;
         std::string code = balancing ? "BAL" : "OVN";
@@ -126,7 +133,7 @@ void ScoreTwoSuitedNotrump(Candidate& o) {
             (pair.first == NoSuit ? pair.first : pair.second) = s;
         }
     } else {
-        pair = LowestSuitsPartnerHasNotBid(o);
+        pair = LowestUnbidSuits(o);
     }
     ShowTwoSuits(o, pair);
     if (o.level > 4) o.RuleOut();
@@ -164,7 +171,11 @@ void ScorePenaltyDoubleOf1NT(Candidate& o) {
     BidderContext& c = o.c;
     TBidInfo& info = o.info;
     c.MeaningCode = meaning::PenaltyDouble;
-    if (c.Auction.HighestBid != BidCode(1, NoTrump) || o.hand.ShapeCode >= 5401) o.RuleOut();
+    // A hand stronger than the opener doubles with any shape but a six-card suit (that it bids):
+    // it can take partner's answer out to its own suits. Weaker hands double only when balanced.
+    const bool strong = o.hand.HCP >= o.OpponentsMin() + 2 && LongestLength(o.hand) <= 5;
+    if (c.Auction.HighestBid != BidCode(1, NoTrump) || (o.hand.ShapeCode >= 5401 && !strong))
+        o.RuleOut();
     const int spades = o.Length(Spades);
     const int hearts = o.Length(Hearts);
     if (spades >= 3 && hearts >= 3 && spades + hearts > 6) {
@@ -172,7 +183,9 @@ void ScorePenaltyDoubleOf1NT(Candidate& o) {
     } else {
         o.ScoreIfAlive(1);
     }
-    for (int s = Clubs; s <= Spades; ++s) SetLength(c, s, 2, 5);
+    if (o.hand.ShapeCode < 5401) {
+        for (int s = Clubs; s <= Spades; ++s) SetLength(c, s, 2, 5);
+    }
     info.MinPts = o.OpponentsMin() + 1 - (o.Balancing() ? 3 : 0);
     info.PointsAreHCP = 1;
 }
@@ -203,6 +216,12 @@ void ScoreAstro(Candidate& o, const DefenceMinimums& m) {
     }
 }
 
+// Nine cards or more in the majors, four or more of each: Landy's 2C.
+bool LandyMajors(const Candidate& o) {
+    const int hearts = o.Length(Hearts), spades = o.Length(Spades);
+    return hearts >= 4 && spades >= 4 && hearts + spades >= 9;
+}
+
 void ScoreLandy(Candidate& o, const DefenceMinimums& m) {
     BidderContext& c = o.c;
     if (c.CandidateCall == BidCode(2, Clubs)) {
@@ -218,6 +237,8 @@ void ScoreLandy(Candidate& o, const DefenceMinimums& m) {
         o.info.MinLen[At(o.strain)] = major ? 5 : 6;
         o.info.MinPts = m.b2;
         if (major && o.Length(o.strain) == 5 && SecondLength(o.hand) < 5) o.RuleOut();
+        // Both majors are shown by 2C, which lets partner choose between them.
+        if (major && LandyMajors(o)) o.RuleOut();
     }
 }
 
@@ -514,7 +535,7 @@ void ScoreUnusualNotrump(BidderContext& c) {
             return;
     }
     TBidInfo& info = o.info;
-    const SuitPair pair = LowestSuitsPartnerHasNotBid(o);
+    const SuitPair pair = LowestUnbidSuits(o);
     c.MeaningCode = meaning::UnusualNotrump;
     ShowTwoSuits(o, pair);
     const int allowance = o.Allowance();
@@ -528,7 +549,9 @@ void ScoreUnusualNotrump(BidderContext& c) {
         info.MinLosers = info.MaxLosers - 2;
         info.MinPts = std::max(info.MinPts, 10);
     }
-    if (o.level > 4) o.RuleOut();
+    // Over a one-level opening 2NT shows the two suits; the leap to 4NT is kept for their
+    // preempts and raises, where 2NT is no longer available as a jump.
+    if (o.level > 4 || (o.level == 4 && c.Auction.HighestLevel == 1)) o.RuleOut();
     const int a = IsSuit(pair.first) ? o.Length(pair.first) : 0;
     const int b = IsSuit(pair.second) ? o.Length(pair.second) : 0;
     if (std::abs(a - b) >= 2 && std::min(a, b) < 5) o.RuleOut();

@@ -20,6 +20,9 @@ using namespace terms;
 
 namespace {
 
+// A trap pass outranks the new suit or cue bid the same hand could make.
+constexpr int TrapPassScore = 50;
+
 // The most a player passing in the opening position can hold.
 constexpr int OpeningPassMaximum = 12;
 
@@ -272,7 +275,10 @@ bool ScoreByPartnersMeaning(PassView& v) {
         PassAfter36(v);
         return true;
     case meaning::BalancingOvercall:
+        // Partner's balance is left alone below the values it borrowed from us.
         c.Score = 100;
+        v.info.MaxPts = std::max(
+            v.info.MinPts, competition::AdvanceRaiseMin + competition::BalancingBorrowedPoints - 1);
         return true;
     case meaning::ActionDouble:
         if (c.RHOPassed) {
@@ -668,6 +674,20 @@ void PassAfterRHOPassed(PassView& v) {
     }
 }
 
+// Partner opened one of a suit and RHO overcalled it: with long strong cards in their suit and
+// no fit for partner the responder passes, waiting for partner's reopening double to pass for
+// penalties (the double itself would be negative).
+bool TrapPass(const PassView& v) {
+    const BidderContext& c = v.c;
+    if (!v.SuitContract() || !v.Theirs() || c.RHOPassed || v.doubled != 0 || v.level > 2) return false;
+    if (!PartnerOpened(c) || c.CallCount() > 3 || !IsBid(c.PartnerLastCall)) return false;
+    const int partnerSuit = StrainOf(c.PartnerLastCall);
+    if (!IsSuit(partnerSuit) || LevelOf(c.PartnerLastCall) != 1 || v.Length(partnerSuit) > 2) return false;
+    // Five or more with three honours: tricks in their trump suit sitting over the bidder.
+    const Holding h = v.hand.HoldingOf(v.strain);
+    return corvane::Length(h) >= 5 && HonourCount(h) >= 3 && SuitHCP(h) >= 4;
+}
+
 void ScoreDefaultPass(PassView& v) {
     BidderContext& c = v.c;
     const int p = c.PartnerLastMeaning;
@@ -780,6 +800,10 @@ void ScoreDefaultPass(PassView& v) {
     }
     if (meaning_sets::ConventionalMeanings.Contains(p) && c.RHOPassed) {
         c.Score = score::RuledOut;
+        return;
+    }
+    if (TrapPass(v)) {
+        c.Score = TrapPassScore;
         return;
     }
     if (v.SuitContract() && v.Length(v.strain) >= 5) return;

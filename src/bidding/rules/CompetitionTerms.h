@@ -90,6 +90,12 @@ struct Candidate {
     void RuleOut() const { c.Score = score::RuledOut; }
 };
 
+// The fewest points for the advancer's single raise of partner's overcall.
+inline constexpr int AdvanceRaiseMin = 6;
+// Partner's balancing overcall was made on about a king of ours: the advancer counts that king
+// as already bid, and each of his ranges rises by it.
+inline constexpr int BalancingBorrowedPoints = 3;
+
 // The side's trumps support a contract as many tricks as they number (eight trumps the two
 // level, ten the four level), one trick more at favourable colours and one fewer at unfavourable:
 // how high a weak hand may compete or sacrifice.

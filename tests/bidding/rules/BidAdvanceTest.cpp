@@ -126,6 +126,61 @@ TEST(AdvanceTwoSuiter, ChoosesBetweenPartnersSuits) {
     }
 }
 
+// Partner's two-suiter with one suit unknown: 2NT asks for it, but 3NT is never a question; a
+// misfit with a long suit of our own plays there, and the strength cue needs a fit to look for.
+TEST(AdvanceTwoSuiter, MisfitsAndTheAskForTheMinor) {
+    for (const char* card : Cards) {
+        Advancer f(card);
+        // Over their weak 2H partner's 3H shows spades and a minor: 4C, pass or correct.
+        f.After("S:- H:A4 D:AQ43 C:QJT9763", {"2H", "3H", "P"});
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::Michaels) << card;
+        f.RuleScore("3N");
+        EXPECT_NE(f.c.MeaningCode, meaning::AdvanceRelay) << card;
+        EXPECT_LE(f.RuleScore("4H"), score::RuledOut) << card;
+        EXPECT_EQ(f.ChooseText(), "4C") << card;
+        // Three hearts but four cards in each minor: the minor fit is longer, so 2NT asks.
+        f.After("S:86 H:743 D:JT52 C:Q632", {"1S", "2S", "P"});
+        EXPECT_EQ(f.ChooseText(), "2N") << card;
+        // Three hearts and a short minor: the heart preference.
+        f.After("S:86 H:743 D:JT542 C:Q63", {"1S", "2S", "P"});
+        EXPECT_LE(f.RuleScore("2N"), score::RuledOut) << card;
+        // Michaels over a minor without a major fit: our own six-card suit.
+        f.After("S:9 H:53 D:AJT9 C:AJT952", {"1D", "2D", "P"});
+        EXPECT_EQ(f.ChooseText(), "3C") << card;
+    }
+}
+
+// Partner's balancing overcall counted a king of ours: the single raise shows 9 to 12, and a
+// hand below it passes.
+TEST(AdvanceOvercall, BalancingOvercallRaisedAKingHigher) {
+    for (const char* card : Cards) {
+        Advancer f(card);
+        f.Deal(South, "S:QT75 H:K54 D:K95 C:K83", East);
+        f.Calls({"1C", "P", "P", "1S", "P"});
+        ASSERT_EQ(f.c.PartnerLastMeaning, meaning::BalancingOvercall) << card;
+        EXPECT_EQ(f.ChooseText(), "2S") << card;
+        f.RuleScore("2S");
+        EXPECT_EQ(f.c.NewBidInfo.MinPts, 9) << card;
+        f.Deal(South, "S:QT75 H:854 D:K95 C:J83", East);
+        f.Calls({"1C", "P", "P", "1S", "P"});
+        EXPECT_EQ(f.ChooseText(), "P") << card;
+    }
+}
+
+// Over their 1NT there is no suit to cue: the raise of partner's overcall also invites.
+TEST(AdvanceOvercall, RaiseOverTheirNotrumpInvitesToo) {
+    Advancer f("Std American.cc");
+    f.After("S:83 H:QT65 D:QJ7 C:A742", {"1N", "2H", "P"});
+    ASSERT_EQ(f.c.PartnerLastMeaning, meaning::Overcall);
+    EXPECT_EQ(f.ChooseText(), "3H");
+    f.RuleScore("3H");
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 11);
+    // Over a suit opening the cue bid shows the invitation, and the raise stays weak.
+    f.After("S:83 H:QT65 D:QJ7 C:A742", {"1S", "2H", "P"});
+    f.RuleScore("3H");
+    EXPECT_EQ(f.c.NewBidInfo.MaxPts, 9);
+}
+
 // Partner's 4NT over their weak two names the minors and asks us to choose: a weak hand owes
 // the preference at the five level, and the cue bid of their suit, which leaves partner no
 // room to name his suit in game and needs values besides, is not made.

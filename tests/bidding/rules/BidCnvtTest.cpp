@@ -58,7 +58,7 @@ TEST_P(Doubles, StrongHandsDoubleWithoutTakeoutShape) {
     // Seven-five with the high cards of a strong double.
     f.Deal(East, "S:AKQ8543 H:5 D:- C:AKQ87");
     f.Calls({"1D"});
-    EXPECT_EQ(f.RuleScore("X"), 100);
+    EXPECT_EQ(f.RuleScore("X"), 110);
     EXPECT_EQ(f.c.MeaningCode, meaning::StrongTakeoutDouble);
     // A good five-card suit and four cards in theirs.
     f.Deal(East, "S:A H:AQ862 D:AQ98 C:A97");
@@ -68,13 +68,26 @@ TEST_P(Doubles, StrongHandsDoubleWithoutTakeoutShape) {
     // Nineteen without a five-card suit or the takeout shape, above the notrump overcall.
     f.Deal(East, "S:AK H:KQ32 D:432 C:AQJ2");
     f.Calls({"1D"});
-    EXPECT_EQ(f.RuleScore("X"), 100);
+    EXPECT_EQ(f.RuleScore("X"), 110);
     EXPECT_EQ(f.c.MeaningCode, meaning::StrongTakeoutDouble);
     // With the takeout shape the double is the ordinary one, however strong.
     f.Deal(East, "S:AKQ2 H:KQ3 D:32 C:AJ32");
     f.Calls({"1D"});
     EXPECT_EQ(f.RuleScore("X"), 10);
     EXPECT_EQ(f.c.MeaningCode, meaning::TakeoutDouble);
+    // Eighteen high cards and a good suit: the double first, then the suit; with seventeen the
+    // simple overcall.
+    f.Deal(East, "S:AK H:AKJ74 D:K96 C:Q96");
+    f.Calls({"1C"});
+    EXPECT_EQ(f.RuleScore("X"), 110);
+    f.Deal(East, "S:3 H:AKJ74 D:K96 C:AQT6");
+    f.Calls({"1C"});
+    EXPECT_LT(f.RuleScore("X"), 110);
+    // Twenty-one balanced with four of their suits over their weak two: too strong for 2NT.
+    f.Deal(East, "S:AKQ4 H:AQ7 D:KQJ9 C:98");
+    f.Calls({"2D"});
+    EXPECT_EQ(f.ChooseText(), "X");
+    EXPECT_EQ(f.c.BestMeaning, meaning::StrongTakeoutDouble);
     // Seventeen without a good suit and long in theirs: no strong double.
     f.Deal(East, "S:AQ2 H:KQ3 D:J432 C:AJ2");
     f.Calls({"1D"});
@@ -135,7 +148,7 @@ TEST_P(Doubles, NegativeDoubleShowsTheUnbidMajor) {
     // 1D (1S): four hearts and 6 points or more.
     f.Deal(South, "S:32 H:KJ32 D:Q32 C:K432");
     f.Calls({"1D", "1S"});
-    EXPECT_EQ(f.RuleScore("X"), 50);
+    EXPECT_EQ(f.RuleScore("X"), 90);
     EXPECT_EQ(f.c.MeaningCode, meaning::NegativeDouble);
     EXPECT_EQ(f.c.NewBidInfo.MinLen[Hearts], 4);
     EXPECT_EQ(f.c.NewBidInfo.MinPts, 6);
@@ -143,14 +156,14 @@ TEST_P(Doubles, NegativeDoubleShowsTheUnbidMajor) {
     // 1C (1H): exactly four spades, five bid the suit.
     f.Deal(South, "S:KJ32 H:32 D:Q432 C:K32");
     f.Calls({"1C", "1H"});
-    EXPECT_EQ(f.ScoreOf("X"), 50);
+    EXPECT_EQ(f.ScoreOf("X"), 90);
     f.Deal(South, "S:KJ432 H:32 D:Q32 C:K32");
     f.Calls({"1C", "1H"});
     EXPECT_LT(f.ScoreOf("X"), 0);
     // 1H (2C): at the two level 8 points.
     f.Deal(South, "S:KJ32 H:32 D:Q432 C:J32");
     f.Calls({"1H", "2C"});
-    EXPECT_EQ(f.RuleScore("X"), 50);
+    EXPECT_EQ(f.RuleScore("X"), 90);
     EXPECT_EQ(f.c.NewBidInfo.MinPts, 8);
     EXPECT_LT(f.ScoreOf("X"), 0);
     // No major to show: both minors over 1H (1S), with one of them long.
@@ -162,6 +175,73 @@ TEST_P(Doubles, NegativeDoubleShowsTheUnbidMajor) {
     f.Deal(South, "S:32 H:32 D:KJ432 C:AQ43");
     f.Calls({"1H", "3C"});
     EXPECT_EQ(DoubleMeaning(), meaning::PenaltyDouble);
+}
+
+// Both opponents have bid: the double shows the other two suits, five-five as well.
+TEST_P(Doubles, TakeoutOfTwoBidSuitsShowsTheOtherTwo) {
+    f.Deal(West, "S:Q8754 H:KJ983 D:A6 C:3");
+    f.Calls({"1C", "P", "1D"});
+    EXPECT_EQ(f.RuleScore("X"), 100);
+    EXPECT_EQ(f.c.NewBidInfo.MinLen[Hearts], 4);
+    EXPECT_EQ(f.c.NewBidInfo.MinLen[Spades], 4);
+    // Over one suit the five-five hand bids instead.
+    f.Deal(East, "S:Q8754 H:KJ983 D:A6 C:3");
+    f.Calls({"1C"});
+    EXPECT_LT(f.RuleScore("X"), 0);
+}
+
+TEST_P(Doubles, NegativeDoubleFindsTheMajorFirst) {
+    // Four spades over their 2H: the double, before the cue bid that raises partner's minor.
+    f.Deal(South, "S:AQT9 H:K4 D:QT2 C:Q832");
+    f.Calls({"1D", "2H"});
+    EXPECT_EQ(f.ChooseText(), "X");
+    // A long suit's length points do not make a weak hand a negative double.
+    f.Deal(South, "S:86 H:KQ76542 D:73 C:JT");
+    f.Calls({"1S", "2D"});
+    EXPECT_LE(f.RuleScore("X"), score::RuledOut);
+    EXPECT_NE(f.ChooseText(), "X");
+}
+
+// The opener answers partner's negative double with a minimum by rebidding a six-card suit
+// rather than naming a four-card suit.
+TEST_P(Doubles, OpenerRebidsSixCardSuitOverNegativeDouble) {
+    f.Deal(North, "S:- H:KJ9854 D:AT93 C:Q43");
+    f.Calls({"1H", "1S", "X", "P"});
+    ASSERT_EQ(f.c.PartnerLastMeaning, meaning::NegativeDouble);
+    EXPECT_EQ(f.ChooseText(), "2H");
+    f.Deal(North, "S:AQT942 H:9 D:AQ43 C:93");
+    f.Calls({"1S", "2C", "X", "P"});
+    EXPECT_EQ(f.ChooseText(), "2S");
+}
+
+// Partner has only passed their overcall of my opening: short in their suit I reopen with a
+// double on a minimum, even with six cards of my own; long in it, only with a strong hand.
+TEST_P(Doubles, OpenerReopensWithADoubleWhenShort) {
+    f.Deal(North, "S:AJ6543 H:2 D:QJ3 C:KQ5");
+    f.Calls({"1S", "2H", "P", "P"});
+    EXPECT_EQ(f.RuleScore("X"), 120);
+    EXPECT_EQ(f.c.NewBidInfo.MaxLen[Hearts], 2);
+    EXPECT_EQ(f.ChooseText(), "X");
+    f.Deal(North, "S:K7652 H:A42 D:93 C:AK6");
+    f.Calls({"1S", "2D", "P", "P"});
+    EXPECT_EQ(f.ChooseText(), "X");
+    // A singleton in their suit: the double before a second suit.
+    f.Deal(North, "S:AKJ53 H:AT93 D:5 C:Q93");
+    f.Calls({"1S", "2D", "P", "P"});
+    EXPECT_EQ(f.ChooseText(), "X");
+    // Three of their suit and a minimum: no double.
+    f.Deal(North, "S:KQ765 H:A42 D:932 C:K6");
+    f.Calls({"1S", "2D", "P", "P"});
+    EXPECT_LT(f.RuleScore("X"), 0);
+    // Four of their suit and twenty points: the double shows the strength.
+    f.Deal(North, "S:AK5 H:A985 D:AK954 C:3");
+    f.Calls({"1D", "1H", "P", "P"});
+    EXPECT_EQ(f.ChooseText(), "X");
+    EXPECT_EQ(f.c.BestMeaning, meaning::ActionDouble);
+    // Their balancing bid after partner's pass: extras and a shortage double rather than rebid.
+    f.Deal(North, "S:A H:AK54 D:KQ86 C:J762");
+    f.Calls({"1D", "P", "P", "1S"});
+    EXPECT_EQ(f.ChooseText(), "X");
 }
 
 TEST_P(Doubles, ResponsiveAndSupportDoubles) {

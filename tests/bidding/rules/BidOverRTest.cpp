@@ -29,6 +29,21 @@ TEST(NotrumpOvercalls, DirectAndBalancingOneNotrump) {
     }
 }
 
+// Five cards in their major do not stop a balanced sixteen from overcalling 1NT.
+TEST(NotrumpOvercalls, FiveCardsInTheirSuitStillOvercallNotrump) {
+    for (const char* card : Cards) {
+        BidderFixture f(card);
+        f.Deal(South, "S:K2 H:Q9873 D:AQ8 C:KQ4", East);
+        f.Calls({"1H"});
+        EXPECT_GT(f.ScoreOf("1N"), 0) << card;
+        EXPECT_EQ(f.ChooseText(), "1N") << card;
+        // The range counts high cards: fourteen and a five-card suit is not fifteen.
+        f.Deal(South, "S:A7 H:QJ965 D:K62 C:A92", East);
+        f.Calls({"1H"});
+        EXPECT_LT(f.ScoreOf("1N"), 0) << card;
+    }
+}
+
 TEST(NotrumpOvercalls, UnusualNotrumpShowsTheMinors) {
     for (const char* card : Cards) {
         BidderFixture f(card);
@@ -42,10 +57,21 @@ TEST(NotrumpOvercalls, UnusualNotrumpShowsTheMinors) {
         f.Deal(South, "S:3 H:2 D:AKJ84 C:KJT854", East);
         f.Calls({"1H"});
         EXPECT_LE(f.RuleScore("2N"), -100) << card;
-        // Over 1C the clubs are theirs: no unusual notrump for the two lowest suits.
+        // Over a minor the two lowest unbid suits: the other minor and hearts, never their suit.
         f.Deal(South, "S:3 H:KJ842 D:QJ854 C:32", East);
         f.Calls({"1C"});
-        EXPECT_LE(f.RuleScore("2N"), -100) << card;
+        EXPECT_EQ(f.RuleScore("2N"), 100) << card;
+        EXPECT_EQ(f.c.NewBidInfo.MinLen[Diamonds], 5) << card;
+        EXPECT_EQ(f.c.NewBidInfo.MinLen[Hearts], 5) << card;
+        f.Deal(South, "S:3 H:KJ842 D:2 C:QJ8543", East);
+        f.Calls({"1D"});
+        EXPECT_EQ(f.RuleScore("2N"), 100) << card;
+        EXPECT_EQ(f.c.NewBidInfo.MinLen[Clubs], 5) << card;
+        EXPECT_EQ(f.c.NewBidInfo.MinLen[Diamonds], 0) << card;
+        // Over a one-level opening the minors are shown by 2NT, not by leaping to 4NT.
+        f.Deal(South, "S:87 H:- D:KQT875 C:AJ986", East);
+        f.Calls({"1H"});
+        EXPECT_LE(f.RuleScore("4N"), -100) << card;
     }
 }
 
@@ -88,6 +114,24 @@ TEST(DefenceToOneNotrump, LandyOnTheStandardCard) {
     f.Deal(South, "S:5 H:AQ875 D:T92 C:AKJ4", East);
     f.Calls({"1N"});
     EXPECT_LE(f.RuleScore("2H"), score::RuledOut);
+    // Five-five in the majors is 2C, never a natural major that hides the other.
+    f.Deal(South, "S:KQ632 H:AQT75 D:86 C:3", East);
+    f.Calls({"1N"});
+    EXPECT_LE(f.RuleScore("2S"), score::RuledOut);
+    EXPECT_LE(f.RuleScore("2H"), score::RuledOut);
+    EXPECT_EQ(f.ChooseText(), "2C");
+}
+
+TEST(DefenceToOneNotrump, StrongTwoSuiterDoublesFirst) {
+    BidderFixture f("Std American.cc");
+    // Stronger than the opener, five-four-four-nought: the double, not a pass for want of a call.
+    f.Deal(South, "S:AT84 H:AT32 D:- C:AKQ76", East);
+    f.Calls({"1N"});
+    EXPECT_EQ(f.ChooseText(), "X");
+    // A weaker hand of the same shape does not double.
+    f.Deal(South, "S:AT84 H:QT32 D:- C:KQJ76", East);
+    f.Calls({"1N"});
+    EXPECT_LE(f.RuleScore("X"), score::RuledOut);
 }
 
 TEST(DefenceToOneNotrump, DontOnTheTwoOverOneCard) {

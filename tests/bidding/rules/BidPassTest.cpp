@@ -6,6 +6,27 @@
 namespace corvane::test {
 namespace {
 
+// Long strong cards in the suit they overcalled partner's opening with, and no fit: the trap pass,
+// waiting for partner's reopening double. Without the honours the hand bids.
+TEST(PassRule, TrapPassOverTheirOvercall) {
+    for (const char* card : {"Std American.cc", "Two over One.cc"}) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        f.Deal(South, "S:KJT865 H:KQ65 D:A3 C:4");
+        f.Calls({"1C", "1S"});
+        EXPECT_EQ(f.ScoreOf("P"), 50);
+        EXPECT_EQ(f.ChooseText(), "P");
+        // Three cards in partner's suit: a fit to show, no trap.
+        f.Deal(South, "S:KJT86 H:KQ6 D:A3 C:432");
+        f.Calls({"1C", "1S"});
+        EXPECT_LT(f.ScoreOf("P"), 50);
+        // Small cards in their suit are no trap either.
+        f.Deal(South, "S:986532 H:KQ65 D:A3 C:4");
+        f.Calls({"1C", "1S"});
+        EXPECT_LT(f.ScoreOf("P"), 50);
+    }
+}
+
 // A forcing call left standing by the opponents is never passed while its force lasts.
 TEST(PassRule, ForcingSequencesAreNeverPassed) {
     for (const char* card : {"Std American.cc", "Two over One.cc"}) {

@@ -79,8 +79,16 @@ TEST(HighLevelGuards, AwkwardAuctionsEndSoundly) {
         const auto escape = std::find_if(calls.begin(), calls.end(), [](const MadeCall& call) {
             return call.Meaning == meaning::Redouble37;
         });
-        ASSERT_LT(escape + 2, calls.end());
-        EXPECT_NE((escape + 2)->Call, Pass);
+        // The opener may now reopen with a double instead, and the side never plays 2H doubled;
+        // where the redouble comes, it is still run from.
+        if (escape != calls.end()) {
+            ASSERT_LT(escape + 2, calls.end());
+            EXPECT_NE((escape + 2)->Call, Pass);
+        }
+        const auto last = std::find_if(calls.rbegin(), calls.rend(),
+                                       [](const MadeCall& call) { return call.Call != Pass; });
+        ASSERT_NE(last, calls.rend());
+        EXPECT_NE(last->Call, Double) << "the escape deal ends doubled";
 
         calls =
             BidDeal(card, "N:532.K964.2.KQ986 KQT4.732.KQJ96.7 986.J85.T873.JT3 AJ7.AQT.A54.A542",
