@@ -60,15 +60,6 @@ bool HasUncontrolledSideSuit(const BidderContext& c, int fit) {
     return false;
 }
 
-// Every suit but the fit is controlled by one of us, shown or held.
-bool SideSuitsControlled(const BidderContext& c, int fit) {
-    for (int s = Clubs; s <= Spades; ++s) {
-        if (s == fit || ControlShown(c.PartnerInfo, s) || ControlShown(c.OwnShown(), s)) continue;
-        if (!SecondRoundControl(MyHolding(c, s))) return false;
-    }
-    return true;
-}
-
 // The combined points from which the strong 2C opener asks for aces over a positive answer
 // that he fits: the two hands' honours leave little for the opponents' two aces.
 constexpr int SlamAfterPositive = 31;
@@ -350,6 +341,9 @@ void ScoreFitContinuation(Continuation& k) {
         } else {
             c.Score = m <= 0 || (m == 1 && c.PartnershipMin > 32) ? 100 : 50;
         }
+        // An answer above five of the fit leaves six as the cheapest place to play: the ask
+        // committed the hand to it, and the answer is not passed.
+        if (c.Auction.HighestBid > BidCode(5, k.fit)) return;
         info.MinPts = 33 - c.PartnerMin;
         if (TotalPoints(c.BidderHand()) < info.MinPts) {
             info.PointsOrLosers = 1;

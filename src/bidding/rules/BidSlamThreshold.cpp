@@ -7,6 +7,7 @@
 #include "bidding/PartnershipEvaluation.h"
 #include "bidding/SuitEvaluation.h"
 #include "bidding/rules/RuleTerms.h"
+#include "bidding/rules/SlamTerms.h"
 
 #include <algorithm>
 
@@ -24,6 +25,17 @@ const MeaningSet& MyMeanings(const BidderContext& c) {
 // still leaves room to stop in five of the fit.
 bool BelowFiveOfFit(const BidderContext& c, int f) {
     return c.CandidateLevel < 5 || (c.CandidateLevel == 5 && c.CandidateStrain < f);
+}
+
+// The controls (two for an ace, one for a king) a slam wants between the hands.
+constexpr int SlamControls = 9;
+// The twelve controls come with the deck's forty high-card points: three to every ten.
+constexpr int ControlsPerTenPoints = 3;
+
+// Partner's controls: those he has shown, or as many as his shown minimum brings on average.
+int PartnersControls(const BidderContext& c) {
+    const int expected = std::max(0, c.PartnerMin) * ControlsPerTenPoints / 10;
+    return std::max({0, c.PartnerInfo.MinControls, expected});
 }
 
 // What the hand brings partner in one suit, counted as the cover-card count counts it.
@@ -91,12 +103,14 @@ bool BaseMinimum(BidderContext& c, int& f) {
 }
 
 // The fit the slam is in: an unset fit becomes partner's last strain, and a known fit must
-// leave notrump safe unless the partnership is strong enough anyway.
+// leave no suit where the opponents may cash two tricks - every suit stopped, or in a suit fit
+// every side suit controlled - unless the partnership is strong enough anyway.
 void SettleFit(BidderContext& c, int& f) {
     TBidInfo& info = c.NewBidInfo;
     const THands& hand = c.BidderHand();
     if (f != UnsetSuit) {
-        if (!NotrumpCovered(c) && c.PartnershipMin < 32) c.Score = score::RuledOut;
+        const bool covered = NotrumpCovered(c) || (IsSuit(f) && slam::SideSuitsControlled(c, f));
+        if (!covered && c.PartnershipMin < 32) c.Score = score::RuledOut;
         return;
     }
     if (c.OurMeanings.Contains(meaning::FiveLevelRaise)) return;
@@ -173,8 +187,9 @@ void SlamThreshold(BidderContext& c) {
         partnerLosers < 12 && partnerLosers - SuitCover(c, c.CandidateStrain) > 1.9) {
         c.Score = std::min(c.Score, 0);
     }
-    if (MyMeanings(c).Contains(167)) {
-        info.MinControls = 9 - std::max(0, c.PartnerInfo.MinControls);
+    if (MyMeanings(c).Contains(meaning::TwoClubRebid)) {
+        // The strong opener wants nine of the twelve controls between the hands before a slam.
+        info.MinControls = SlamControls - PartnersControls(c);
     }
     SettleFit(c, f);
     if (c.JumpCount > 0 && TotalPoints(hand) > c.PartnerMin) ShowStoppersWherePartnerHasNone(c, 1);
@@ -189,7 +204,8 @@ void SlamThreshold(BidderContext& c) {
         info.MaxLosers = most;
         info.MinLosers = std::max(0.0, most - 3);
     }
-    const bool gameInFit = f <= NoTrump && a.HighestStrain == f && a.HighestLevel == GameLevelOfStrain(f);
+    const bool gameInFit =
+        f <= NoTrump && a.HighestStrain == f && a.HighestLevel == GameLevelOfStrain(f);
     if (c.PartnerLastMeaning == meaning::SignOff ||
         (gameInFit &&
          (PartnerRange(c) < 2 || CallDistance(c.OwnLastCall, c.PartnerLastCall) > 5))) {
