@@ -44,12 +44,14 @@ TEST(SlamDeals, StrongTwoClubsAsksAtOnceOverAFittingPositive) {
 }
 
 // The strong opener facing a positive answer counts partner's controls from his points: with
-// eight of his own he asks, and the side reaches the slam it holds.
+// eight of his own he asks, and the side reaches the slam it holds. Partner denies the heart
+// king the opener asks about, and the grand is not bid without it.
 TEST(SlamDeals, StrongOpenerAsksWithEightControlsFacingAPositive) {
     BidderFixture f;
     const auto calls = BidDeal(
         f, "N:K53.J53.AJ8.J543 Q962.K7642.96.T2 A.AQ98.KT2.AKQ76 JT874.T.Q7543.98", East, VulEW);
     EXPECT_TRUE(ReachesSlam(calls)) << Joined(calls);
+    for (const std::string& call : calls) EXPECT_NE(call[0], '7') << Joined(calls);
 }
 
 // Partner's ace answer lands above five of our clubs: six is the cheapest place left to play,
