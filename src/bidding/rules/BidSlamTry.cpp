@@ -21,7 +21,7 @@ namespace {
 constexpr int SlamTryPoints = 33;
 // What a game call keeps of its score when a try is due: enough to be chosen without one.
 constexpr int GameWithoutTry = 1;
-// The trumps between the hands from which the losing-trick count judges a suit slam.
+// The trumps between the hands that make a fit to play a suit slam in.
 constexpr int FitForTricks = 8;
 // The tricks the two hands' losers must leave for a small slam.
 constexpr double SlamTricks = 12.0;
@@ -39,12 +39,6 @@ bool TriedAlready(const BidderContext& c) {
            ours.Contains(meaning::FiveNTGrandTry);
 }
 
-// The two hands' losers leave twelve tricks with the suit as trumps.
-bool TricksForSlam(const BidderContext& c, int strain) {
-    return IsSuit(strain) && MyLength(c, strain) + PartnerLength(c, strain) >= FitForTricks &&
-           slam::PlayingTricks(c) >= SlamTricks;
-}
-
 }  // namespace
 
 void HoldBackGameWithSlamValues(BidderContext& c) {
@@ -58,11 +52,12 @@ void HoldBackGameWithSlamValues(BidderContext& c) {
     }
     if (!AtGame(game)) return;
     const int strain = StrainOf(game);
-    const bool points =
-        c.PartnershipMin >= SlamTryPoints &&
-        (!IsSuit(strain) || MyLength(c, strain) + PartnerLength(c, strain) >= FitForTricks);
-    if (!points && !TricksForSlam(c, strain)) return;
-    // When what I have shown already lets partner see the slam, he is the one to try.
+    if (IsSuit(strain) && MyLength(c, strain) + PartnerLength(c, strain) < FitForTricks) return;
+    const bool points = c.PartnershipMin >= SlamTryPoints;
+    // In a suit the losing tricks count too: the two hands' losers leave twelve tricks.
+    const bool tricks = IsSuit(strain) && slam::PlayingTricks(c) >= SlamTricks;
+    if (!points && !tricks) return;
+    // When what I have shown already lets partner see the points, he is the one to try.
     if (points && MyShownMin(c) + c.PartnerMax >= SlamTryPoints) return;
     c.Score = std::min(c.Score, GameWithoutTry);
 }
