@@ -60,6 +60,15 @@ bool HasUncontrolledSideSuit(const BidderContext& c, int fit) {
     return false;
 }
 
+// Every suit but the fit is controlled by one of us, shown or held.
+bool SideSuitsControlled(const BidderContext& c, int fit) {
+    for (int s = Clubs; s <= Spades; ++s) {
+        if (s == fit || ControlShown(c.PartnerInfo, s) || ControlShown(c.OwnShown(), s)) continue;
+        if (!SecondRoundControl(MyHolding(c, s))) return false;
+    }
+    return true;
+}
+
 // The combined points from which the strong 2C opener asks for aces over a positive answer
 // that he fits: the two hands' honours leave little for the opponents' two aces.
 constexpr int SlamAfterPositive = 31;

@@ -7,7 +7,6 @@
 #include "bidding/PartnershipEvaluation.h"
 #include "bidding/SuitEvaluation.h"
 #include "bidding/rules/RuleTerms.h"
-#include "bidding/rules/SlamTerms.h"
 
 #include <algorithm>
 
@@ -25,17 +24,6 @@ const MeaningSet& MyMeanings(const BidderContext& c) {
 // still leaves room to stop in five of the fit.
 bool BelowFiveOfFit(const BidderContext& c, int f) {
     return c.CandidateLevel < 5 || (c.CandidateLevel == 5 && c.CandidateStrain < f);
-}
-
-// The controls (two for an ace, one for a king) a slam wants between the hands.
-constexpr int SlamControls = 9;
-// The twelve controls come with the deck's forty high-card points: three to every ten.
-constexpr int ControlsPerTenPoints = 3;
-
-// Partner's controls: those he has shown, or as many as his shown minimum brings on average.
-int PartnersControls(const BidderContext& c) {
-    const int expected = std::max(0, c.PartnerMin) * ControlsPerTenPoints / 10;
-    return std::max({0, c.PartnerInfo.MinControls, expected});
 }
 
 // What the hand brings partner in one suit, counted as the cover-card count counts it.
@@ -103,14 +91,12 @@ bool BaseMinimum(BidderContext& c, int& f) {
 }
 
 // The fit the slam is in: an unset fit becomes partner's last strain, and a known fit must
-// leave no suit where the opponents may cash two tricks - every suit stopped, or in a suit fit
-// every side suit controlled - unless the partnership is strong enough anyway.
+// leave notrump safe unless the partnership is strong enough anyway.
 void SettleFit(BidderContext& c, int& f) {
     TBidInfo& info = c.NewBidInfo;
     const THands& hand = c.BidderHand();
     if (f != UnsetSuit) {
-        const bool covered = NotrumpCovered(c) || (IsSuit(f) && slam::SideSuitsControlled(c, f));
-        if (!covered && c.PartnershipMin < 32) c.Score = score::RuledOut;
+        if (!NotrumpCovered(c) && c.PartnershipMin < 32) c.Score = score::RuledOut;
         return;
     }
     if (c.OurMeanings.Contains(meaning::FiveLevelRaise)) return;
@@ -188,8 +174,7 @@ void SlamThreshold(BidderContext& c) {
         c.Score = std::min(c.Score, 0);
     }
     if (MyMeanings(c).Contains(meaning::TwoClubRebid)) {
-        // The strong opener wants nine of the twelve controls between the hands before a slam.
-        info.MinControls = SlamControls - PartnersControls(c);
+        info.MinControls = 9 - std::max(0, c.PartnerInfo.MinControls);
     }
     SettleFit(c, f);
     if (c.JumpCount > 0 && TotalPoints(hand) > c.PartnerMin) ShowStoppersWherePartnerHasNone(c, 1);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "bidding/PartnershipEvaluation.h"
-#include "bidding/SuitEvaluation.h"
 #include "bidding/rules/RuleTerms.h"
 
 #include <algorithm>
@@ -63,15 +62,6 @@ inline int AcesOrKeyCards(const BidderContext& c, AskScheme scheme, int trump) {
     return CountsKeyCards(scheme)
                ? KeyCards(c.BidderHand(), static_cast<Strain>(IsSuit(trump) ? trump : NoTrump))
                : Aces(c.BidderHand());
-}
-
-// Every suit but the fit is controlled by one of us, shown or held.
-inline bool SideSuitsControlled(const BidderContext& c, int fit) {
-    for (int s = Clubs; s <= Spades; ++s) {
-        if (s == fit || ControlShown(c.PartnerInfo, s) || ControlShown(c.OwnShown(), s)) continue;
-        if (!SecondRoundControl(terms::MyHolding(c, s))) return false;
-    }
-    return true;
 }
 
 // Partner's losers as the partnership evaluation expects them, and no more than a hand that has

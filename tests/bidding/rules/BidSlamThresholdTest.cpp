@@ -79,35 +79,6 @@ TEST_P(SlamThresholdOnCards, OppositeAPreemptOnlyLosersCount) {
     EXPECT_EQ(f.c.NewBidInfo.MinPts, 32 - 6);
 }
 
-// A suit fit with a singleton and a king outside: no suit where two tricks may be cashed, so
-// the ask needs no stopper for notrump; a worthless doubleton still refuses it.
-TEST_P(SlamThresholdOnCards, ControlledSideSuitsStandInForStoppersInASuitFit) {
-    BidderFixture f(GetParam());
-    HeartFitFacing(f, "S:AK32 H:AQJ5 D:K432 C:3", 11, 13);
-    ASSERT_FALSE(NotrumpCovered(f.c));
-    ASSERT_LT(f.c.PartnershipMin, 32);
-    EXPECT_GT(ScoreWith(f, AskWithThreshold, "4N"), 0);
-    HeartFitFacing(f, "S:AK32 H:AQJ5 D:K4 C:432", 11, 13);
-    EXPECT_EQ(ScoreWith(f, AskWithThreshold, "4N"), -100);
-}
-
-// The strong opener wants nine controls between the hands: partner's shown controls, or those
-// his shown minimum holds on average, three to every ten points.
-TEST_P(SlamThresholdOnCards, StrongOpenerCountsPartnersControlsFromHisPoints) {
-    BidderFixture f(GetParam());
-    const auto controlsNeeded = [&f](int min, int max, int shown) {
-        HeartFitFacing(f, "S:A H:AQ98 D:KT2 C:AKQ76", min, max, Clubs);
-        f.c.Players[North].Meanings.Insert(meaning::TwoClubRebid);
-        f.c.PartnerInfo.MinControls = shown;
-        ScoreWith(f, AskWithThreshold, "4N");
-        return f.c.NewBidInfo.MinControls;
-    };
-    EXPECT_EQ(controlsNeeded(0, 7, 0), 9);
-    EXPECT_EQ(controlsNeeded(8, 10, 0), 7);
-    EXPECT_EQ(controlsNeeded(4, 13, 0), 8);
-    EXPECT_EQ(controlsNeeded(4, 13, 4), 5);
-}
-
 TEST_P(SlamThresholdOnCards, BackToTheFitPastGameCostsNothing) {
     BidderFixture f(GetParam());
     // Our side in 5H with a club fit: 6C (lower strain, a level up) and 5S over the undoubled

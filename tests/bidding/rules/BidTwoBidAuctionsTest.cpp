@@ -64,7 +64,7 @@ const std::vector<Row>& Rows() {
         {"2C: raise of the suit", {}, North, {"2C", "P", "2D", "P", "2S", "P"}, "S:Q82 H:8532 D:8652 C:J3", "4S"},
         {"2C: opener after the 2NT second call", {}, South, {"2C", "P", "2D", "P", "2S", "P", "2N", "P"}, "S:AKQJ4 H:AQ4 D:AKT3 C:5", "3D"},
         {"2C: opener raises the second call", {}, South, {"2C", "P", "2D", "P", "2H", "P", "2S", "P"}, "S:AK H:AKQJ84 D:AQ3 C:95", "4H"},
-        {"2C: past partner's major game only the ace ask", {}, South, {"2C", "P", "3N", "P", "4C", "P", "4H", "P"}, "S:Q63 H:AKQ7 D:- C:AKQ876", "4N"},
+        {"2C: partner's major game stands", {}, South, {"2C", "P", "3N", "P", "4C", "P", "4H", "P"}, "S:Q63 H:AKQ7 D:- C:AKQ876", "P"},
         // Natural strong twos, the passable kind.
         {"strong two: the negative", {{"2S", ""}, {"TSHL", "16"}, {"TSHH", "22"}}, North, {"2S", "P"}, "S:73 H:K532 D:Q8652 C:93", "2N"},
         {"strong two: the suit again", {{"2S", ""}, {"TSHL", "16"}, {"TSHH", "22"}}, South, {"2S", "P", "2N", "P"}, "S:AKJT83 H:AQ4 D:73 C:K2", "3S"},

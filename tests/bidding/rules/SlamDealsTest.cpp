@@ -43,28 +43,5 @@ TEST(SlamDeals, StrongTwoClubsAsksAtOnceOverAFittingPositive) {
     EXPECT_TRUE(ReachesSlam(calls)) << Joined(calls);
 }
 
-// The strong opener facing a positive answer counts partner's controls from his points: with
-// eight of his own he asks, and the side reaches the slam it holds. Partner denies the heart
-// king the opener asks about, and the grand is not bid without it.
-TEST(SlamDeals, StrongOpenerAsksWithEightControlsFacingAPositive) {
-    BidderFixture f;
-    const auto calls = BidDeal(
-        f, "N:K53.J53.AJ8.J543 Q962.K7642.96.T2 A.AQ98.KT2.AKQ76 JT874.T.Q7543.98", East, VulEW);
-    EXPECT_TRUE(ReachesSlam(calls)) << Joined(calls);
-    for (const std::string& call : calls) EXPECT_NE(call[0], '7') << Joined(calls);
-}
-
-// Partner's ace answer lands above five of our clubs: six is the cheapest place left to play,
-// and the answer is never passed.
-TEST(SlamDeals, AnswerAboveFiveOfTheFitIsNotPassed) {
-    BidderFixture f;
-    const auto calls = BidDeal(
-        f, "N:T6.Q.T654.AJT753 Q8.97642.Q932.92 K943.AKT5.AKJ.KQ AJ752.J83.87.864", South);
-    ASSERT_GE(calls.size(), 12U) << Joined(calls);
-    EXPECT_EQ(calls[8], "4N") << Joined(calls);
-    EXPECT_NE(calls[12], "P") << Joined(calls);
-    EXPECT_TRUE(ReachesSlam(calls)) << Joined(calls);
-}
-
 }  // namespace
 }  // namespace corvane::test
