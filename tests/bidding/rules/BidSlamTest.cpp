@@ -333,6 +333,17 @@ TEST(SlamContinuation, SignOffSmallSlamAndKingAsk) {
     EXPECT_EQ(f.RuleScore("P"), score::RuledOut);
 }
 
+// Every ace is ours, but partner's six spades denies the diamond king asked about: the grand
+// would lack that trick, and six is passed.
+TEST(SlamContinuation, NoGrandOnceTheAskedKingIsDenied) {
+    BidderFixture f;
+    AskerAfter(f, "S:AKQJT32 H:AK2 D:AQ2 C:-", "5D");
+    f.Calls({"6D", "P", "6S", "P"});
+    ASSERT_EQ(f.c.PartnerInfo.KingInSuit[Diamonds], 0);
+    EXPECT_EQ(f.RuleScore("7S"), score::RuledOut);
+    EXPECT_EQ(f.ChooseText(), "P");
+}
+
 // Clubs agreed, and partner's one-ace answer lands above five clubs: six is the cheapest
 // contract left, bid without asking again for the values the ask already judged.
 TEST(SlamContinuation, AnswerAboveFiveOfTheFitGoesToSix) {
