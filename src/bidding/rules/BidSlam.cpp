@@ -334,6 +334,15 @@ void ScoreNotrumpContinuation(Continuation& k) {
     c.NewBidInfo.MaxLosers = 18 - level - k.pel;
 }
 
+// Partner has denied the king of a suit I asked about, and I do not hold it: a grand would
+// lack that trick.
+bool KingDeniedAndNotHeld(const BidderContext& c) {
+    for (int s = Clubs; s <= Spades; ++s) {
+        if (c.PartnerInfo.KingInSuit[At(s)] == 0 && !HoldsRank(c, s, King)) return true;
+    }
+    return false;
+}
+
 void ScoreFitContinuation(Continuation& k) {
     BidderContext& c = k.c;
     TBidInfo& info = c.NewBidInfo;
@@ -350,6 +359,9 @@ void ScoreFitContinuation(Continuation& k) {
         } else {
             c.Score = m <= 0 || (m == 1 && c.PartnershipMin > 32) ? 100 : 50;
         }
+        // An answer above five of the fit leaves six as the cheapest place to play: the ask
+        // committed the hand to it, and the answer is not passed.
+        if (c.Auction.HighestBid > BidCode(5, k.fit)) return;
         info.MinPts = 33 - c.PartnerMin;
         if (TotalPoints(c.BidderHand()) < info.MinPts) {
             info.PointsOrLosers = 1;
@@ -358,7 +370,8 @@ void ScoreFitContinuation(Continuation& k) {
     } else if (level == 7) {
         info.MinPts = 37 - c.PartnerMin;
         info.MaxLosers = 11.5 - k.pel;
-        c.Score = !jump && m <= 0 && PlayingTricks(c) > 12 ? 100 : score::RuledOut;
+        const bool allThere = m <= 0 && !KingDeniedAndNotHeld(c) && PlayingTricks(c) > 12;
+        c.Score = !jump && allThere ? 100 : score::RuledOut;
     } else if (jump) {
         c.Score = score::RuledOut;
     } else if (m >= 2) {

@@ -173,7 +173,7 @@ void SlamThreshold(BidderContext& c) {
         partnerLosers < 12 && partnerLosers - SuitCover(c, c.CandidateStrain) > 1.9) {
         c.Score = std::min(c.Score, 0);
     }
-    if (MyMeanings(c).Contains(167)) {
+    if (MyMeanings(c).Contains(meaning::TwoClubRebid)) {
         info.MinControls = 9 - std::max(0, c.PartnerInfo.MinControls);
     }
     SettleFit(c, f);
@@ -189,7 +189,8 @@ void SlamThreshold(BidderContext& c) {
         info.MaxLosers = most;
         info.MinLosers = std::max(0.0, most - 3);
     }
-    const bool gameInFit = f <= NoTrump && a.HighestStrain == f && a.HighestLevel == GameLevelOfStrain(f);
+    const bool gameInFit =
+        f <= NoTrump && a.HighestStrain == f && a.HighestLevel == GameLevelOfStrain(f);
     if (c.PartnerLastMeaning == meaning::SignOff ||
         (gameInFit &&
          (PartnerRange(c) < 2 || CallDistance(c.OwnLastCall, c.PartnerLastCall) > 5))) {

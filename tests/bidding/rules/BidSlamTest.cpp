@@ -333,6 +333,39 @@ TEST(SlamContinuation, SignOffSmallSlamAndKingAsk) {
     EXPECT_EQ(f.RuleScore("P"), score::RuledOut);
 }
 
+// Every ace is ours, but partner's six spades denies the diamond king asked about: the grand
+// would lack that trick, and six is passed.
+TEST(SlamContinuation, NoGrandOnceTheAskedKingIsDenied) {
+    BidderFixture f;
+    AskerAfter(f, "S:AKQJT32 H:AK2 D:AQ2 C:-", "5D");
+    f.Calls({"6D", "P", "6S", "P"});
+    ASSERT_EQ(f.c.PartnerInfo.KingInSuit[Diamonds], 0);
+    EXPECT_EQ(f.RuleScore("7S"), score::RuledOut);
+    EXPECT_EQ(f.ChooseText(), "P");
+}
+
+// Clubs agreed, and partner's one-ace answer lands above five clubs: six is the cheapest
+// contract left, bid without asking again for the values the ask already judged.
+TEST(SlamContinuation, AnswerAboveFiveOfTheFitGoesToSix) {
+    BidderFixture f;
+    f.Deal(North, "S:Q32 H:A32 D:A2 C:QJ432");
+    f.Calls({"1C", "P", "3C", "P"});
+    f.c.Records.Shown[South].MinLen[Clubs] = 5;
+    f.c.Records.Shown[South].MinPts = 13;
+    f.c.Records.Shown[South].MaxLosers = 9;
+    f.c.Records.Shown[North].TrumpSuit = Clubs;
+    f.c.Records.Shown[South].TrumpSuit = Clubs;
+    PrepareBidder(f.c);
+    f.Calls({"4N", "P", "5D", "P"});
+    // The ask was made on a record that promised no more than an opening.
+    f.c.Records.Shown[North].MinPts = 12;
+    f.c.Records.Shown[North].MaxLosers = 12;
+    PrepareBidder(f.c);
+    EXPECT_EQ(f.RuleScore("P"), score::RuledOut);
+    EXPECT_GT(f.ScoreOf("6C"), 0);
+    EXPECT_EQ(f.ChooseText(), "6C");
+}
+
 TEST(SlamContinuation, TrumpQueenAskAfterKeyCards) {
     BidderFixture f(TwoOverOne);
     // 5C showed 0 or 3; with two of my own the answer is three, all five are ours and the queen
