@@ -400,6 +400,7 @@ void DispatchCandidate(BidderContext& c) {
 
     if (c.CandidateLevel > 5 && c.NewBidInfo.MinPts > 0 && !SixLevelStoppers(c)) c.Score = score::RuledOut;
     CheckRaiseAfterPenaltyDouble(c);
+    HoldOffTheFiveLevel(c);
     HoldBackGameWithSlamValues(c);
     AnswerSlamInvitationAtFive(c);
     if (c.MeaningCode == meaning::NoMeaning) {

@@ -70,6 +70,9 @@ void SlamThreshold(BidderContext& c);
 // With 33 between the hands, a call that settles in game (or passes partner's game) yields to
 // a slam try: its score is held low.
 void HoldBackGameWithSlamValues(BidderContext& c);
+// Over their game, or partner's game in his suit, a five-level bid in another suit without the
+// values, a slam try, its own tricks or, in competition, the trumps for it is ruled out.
+void HoldOffTheFiveLevel(BidderContext& c);
 // Partner's raise of our major game to five invites six: pass or six, by what the hand adds.
 void AnswerSlamInvitationAtFive(BidderContext& c);
 // 5NT jumped to over partner's one-level suit opening: the grand-slam force in that suit.
