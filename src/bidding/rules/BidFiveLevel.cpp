@@ -41,8 +41,10 @@ bool FiveLevelInAnotherSuit(const BidderContext& c) {
     const TSeat bidder = HighestBidder(a);
     if (bidder == NoSeat) return false;
     if (AreOpponents(bidder, c.Bidder)) return a.HighestLevel >= 4;
+    // Partner's game is in a suit he has shown long, not a splinter or a cue bid.
     return bidder == Partner(c.Bidder) && IsSuit(a.HighestStrain) && a.HighestStrain != s &&
-           a.HighestLevel >= GameLevelOfStrain(a.HighestStrain);
+           a.HighestLevel >= GameLevelOfStrain(a.HighestStrain) &&
+           PartnerLength(c, a.HighestStrain) >= 5;
 }
 
 // Two suits of six and five cards or longer: a trick more than the trumps count.
