@@ -120,5 +120,20 @@ TEST(ConstructiveDeals, TwoClubOpenerPassesThreeNotrumpWithTheMinimum) {
     EXPECT_EQ(f.ChooseText(), "P");
 }
 
+// Opener's 2NT over the 1NT response invites: responder bids game with the upper half of his
+// range and passes with the lower.
+TEST(ConstructiveDeals, OneNotrumpResponderAcceptsTheInvitationWithHisBetterHands) {
+    BidderFixture f;
+    f.Deal(South, "S:J9 H:A93 D:KJ76 C:T854");  // 9 HCP
+    f.Calls({"1S", "P", "1N", "P", "2N", "P"});
+    EXPECT_EQ(f.ChooseText(), "3N");
+    f.Deal(South, "S:J9 H:A93 D:K876 C:T854");  // 8 HCP
+    f.Calls({"1S", "P", "1N", "P", "2N", "P"});
+    EXPECT_EQ(f.ChooseText(), "3N");
+    f.Deal(South, "S:J9 H:A93 D:J876 C:T854");  // 6 HCP
+    f.Calls({"1S", "P", "1N", "P", "2N", "P"});
+    EXPECT_EQ(f.ChooseText(), "P");
+}
+
 }  // namespace
 }  // namespace corvane::test
