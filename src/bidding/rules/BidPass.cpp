@@ -847,12 +847,9 @@ void ScorePass(BidderContext& c) {
     const bool partnerUnpassed =
         !partner.Contains(meaning::PassDefault) && !partner.Contains(meaning::PassBeforeWeActed);
     // Partner's cue bid over their two-suiter, or the new suit it leaves, forces like a new suit.
-    // The 1NT response shares the one-level new suit's code but limits the hand: it may be passed
-    // (the forcing 1NT has a code of its own).
-    const bool limitedOneNT = c.PartnerLastMeaning == meaning::OneLevelNewSuit &&
-                              c.PartnerLastCall == BidCode(1, NoTrump);
-    const bool forcingMeaning = (meaning_sets::ForcingMeanings.Contains(c.PartnerLastMeaning) && !limitedOneNT) ||
-                                c.PartnerLastMeaning == meaning::UnusualVersusUnusual;
+    const bool forcingMeaning =
+        meaning_sets::BidForces(c.PartnerLastMeaning, c.PartnerLastCall == BidCode(1, NoTrump)) ||
+        c.PartnerLastMeaning == meaning::UnusualVersusUnusual;
     const bool partnerForces =
         forcingMeaning && c.PartnerLastCall == v.Highest() && partnerUnpassed;
     // Once the opener has shown extras, partner's next bid at the three level below game is
