@@ -381,6 +381,8 @@ void DispatchCandidate(BidderContext& c) {
     c.CandidateStrain = IsBid(call) ? StrainOf(call) : NoTrump;
     c.CandidateLevel = LevelOf(call);
     c.NewBidInfo.PointsAreHCP = 0;
+    // Points or losers is one call's allowance: an earlier call's (a 2C opening's) does not carry over.
+    c.NewBidInfo.PointsOrLosers = 0;
     c.MeaningCode = meaning::NoMeaning;
     c.Score = 0;
     c.ExplanationNumber = 0;

@@ -202,6 +202,11 @@ inline constexpr MeaningSet FrameOpenings = MeaningSet{1, 5}.InsertRange(38, 45)
 inline constexpr MeaningSet ForcingMeanings{1,  2,  3,  4,  5,  8,  9,  10, 11, 12, 15,
                                             16, 17, 18, 19, 20, 22, 23, 24, 26, 81, 82,
                                             83, 87, 88, 89, 90, 91, 93, 94, 98, 108, 120};
+// A bid of a forcing meaning forces partner, except the 1NT response: it shares the one-level
+// new suit's code but limits the hand (the forcing 1NT has a code of its own).
+inline constexpr bool BidForces(MeaningCode m, bool oneNotrump) {
+    return ForcingMeanings.Contains(m) && !(oneNotrump && m == meaning::OneLevelNewSuit);
+}
 // Our side has opened, overcalled, doubled or preempted.
 inline constexpr MeaningSet ActedMeanings =
     MeaningSet{1, 5, 30, 31, 32, 35, 36, 111, 153, 158, 177, 178, 179, 181, 182, 184}

@@ -39,7 +39,7 @@ bool PartnerMayNotPass(const std::vector<MadeCall>& calls, size_t i, const MadeC
     if (meaning_sets::CueBidMeanings.Contains(bid.Meaning) && strain != NoTrump &&
         OpponentsBidStrain(calls, i, strain))
         return true;
-    const bool forcingMeaning = meaning_sets::ForcingMeanings.Contains(bid.Meaning) ||
+    const bool forcingMeaning = meaning_sets::BidForces(bid.Meaning, bid.Call == BidCode(1, NoTrump)) ||
                                 bid.Meaning == meaning::UnusualVersusUnusual;
     if (forcingMeaning && belowGame && !PassedBefore(calls, i)) return true;
     return belowGame && partnersPass.RecordBefore.NoPass != 0;

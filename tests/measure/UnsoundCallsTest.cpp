@@ -61,6 +61,11 @@ TEST(UnsoundCalls, ForcingCallPassedWithTheOpponentSilent) {
                             {Pass}, {Pass}, {Pass}});
     EXPECT_TRUE(Kinds(calls, NoCards).empty());
 
+    // The 1NT response limits the hand: opener may pass it.
+    calls = Auction(North, {{OneH, meaning::OneHeartOpening}, {Pass}, {BidCode(1, NoTrump), meaning::OneLevelNewSuit},
+                            {Pass}, {Pass}, {Pass}});
+    EXPECT_TRUE(Kinds(calls, NoCards).empty());
+
     // A natural bid is forcing once the auction is game-forcing: the passer's record says so.
     calls = Auction(North, {{OneH, meaning::OneHeartOpening}, {Pass}, {TwoC}, {Pass}, {TwoD}, {Pass}, {Pass}, {Pass}});
     calls[6].RecordBefore.NoPass = 1;

@@ -29,6 +29,9 @@ int NotrumpTableMinimum(const BidderContext& c, int level) {
 // The notrump opener's acceptance of a notrump invitation outranks every natural suit.
 constexpr int AcceptedInvitation = 120;
 
+// A shown maximum from here up sets no limit.
+constexpr int UnlimitedRange = 30;
+
 // Meanings that show the player competing rather than opening.
 constexpr MeaningSet CompetitiveMeanings = MeaningSet{30, 31, 32, 35, 36, 111}.InsertRange(46, 72);
 
@@ -307,6 +310,14 @@ void LaterTwoOrThreeNotrump(BidderContext& c) {
         TotalPoints(hand) + c.PartnerMax >= 26) {
         info.MinPts = std::min(info.MinPts, 25 - c.PartnerMin);
     }
+    // Opener's 2NT over my 1NT response invites: game with the upper half of the 1NT's range.
+    const TBidInfo& shown = c.OwnShown();
+    const bool answersInvitation = PartnerOpened(c) && c.JumpCount == 0 &&
+                                   c.OwnLastCall == BidCode(1, NoTrump) &&
+                                   c.PartnerLastCall == BidCode(2, NoTrump) &&
+                                   c.PartnerLastMeaning == meaning::NaturalNotrump &&
+                                   shown.MaxPts < UnlimitedRange;
+    if (answersInvitation) info.MinPts = std::min(info.MinPts, (shown.MinPts + shown.MaxPts + 1) / 2);
 }
 
 void LaterFourNotrump(BidderContext& c) {

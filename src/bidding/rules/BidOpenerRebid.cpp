@@ -133,7 +133,12 @@ void ScoreNotrumpRebid(Rebid& r) {
         if (r.L == 2) SetPoints(c, TwoLevelNotrumpLow, TwoLevelNotrumpHigh);
         if (r.L == 3) SetPoints(c, TwoLevelThreeNotrumpLow, TwoLevelThreeNotrumpHigh);
         ShowStoppersWherePartnerHasNone(c, 1);
-        c.Score = r.Balanced() ? 40 + r.L : 2;
+        // Three four-card suits with the singleton in partner's suit have no rebid but notrump:
+        // a new suit would reverse or reach the three level, and neither suit can be rebid.
+        const bool singletonInPartnersSuit =
+            IsSuit(partner) && c.BidderHand().ShapeCode == 4441 && r.Length(partner) == 1;
+        if (singletonInPartnersSuit) SetLength(c, partner, 1, 4);
+        c.Score = r.Balanced() || singletonInPartnersSuit ? 40 + r.L : 2;
         return;
     }
     if (r.L == 1) {

@@ -871,8 +871,9 @@ void ScorePass(BidderContext& c) {
     const bool partnerUnpassed =
         !partner.Contains(meaning::PassDefault) && !partner.Contains(meaning::PassBeforeWeActed);
     // Partner's cue bid over their two-suiter, or the new suit it leaves, forces like a new suit.
-    const bool forcingMeaning = meaning_sets::ForcingMeanings.Contains(c.PartnerLastMeaning) ||
-                                c.PartnerLastMeaning == meaning::UnusualVersusUnusual;
+    const bool forcingMeaning =
+        meaning_sets::BidForces(c.PartnerLastMeaning, c.PartnerLastCall == BidCode(1, NoTrump)) ||
+        c.PartnerLastMeaning == meaning::UnusualVersusUnusual;
     const bool partnerForces =
         forcingMeaning && c.PartnerLastCall == v.Highest() && partnerUnpassed;
     // Once the opener has shown extras, partner's next bid at the three level below game is

@@ -149,6 +149,21 @@ TEST_P(BothCards, NotrumpRebidsByRange) {
     EXPECT_EQ(f.c.NewBidInfo.MaxLen[Hearts], 3);
 }
 
+// A minimum 4-4-4-1 short in responder's two-level suit rebids 2NT, never a reverse, a jump or a
+// four-card suit shown as five; the singleton elsewhere still keeps it out of notrump.
+TEST(OpenerRebid, ThreeSuiterShortInResponderSuitRebidsTwoNotrump) {
+    RebidFixture f;
+    f.Auction("S:AJ75 H:QJ87 D:AJ92 C:T", {"1D", "P", "2C", "P"});  // 13 HCP
+    EXPECT_EQ(f.ChooseText(), "2N");
+    EXPECT_GT(f.ScoreOf("2N"), 0);
+    EXPECT_EQ(f.c.NewBidInfo.MinLen[Clubs], 1);
+    f.Auction("S:AKJT H:8762 D:KJ42 C:3", {"1D", "P", "2C", "P"});  // a small singleton
+    EXPECT_EQ(f.ChooseText(), "2N");
+    f.Auction("S:T H:QJ87 D:AJ92 C:AJ75", {"1D", "P", "2C", "P"});  // short in spades instead
+    f.RuleScore("2N");
+    EXPECT_EQ(f.c.NewBidInfo.MinLen[Spades], 2);
+}
+
 // The jump to 2NT shows a balanced 18-19 whatever the unbid suits hold; it never gives way to a
 // raise on three trumps.
 TEST_P(BothCards, JumpToTwoNotrumpNeedsNoStopperInTheUnbidSuits) {

@@ -96,5 +96,44 @@ TEST(ConstructiveDeals, PassedHandRaisesTheFourthSeatMajor) {
     EXPECT_EQ(f.ChooseText(), "2H");
 }
 
+// Partner's 1NT response limits his hand: a balanced minimum opener passes it, a stronger or
+// shapelier one bids on.
+TEST(ConstructiveDeals, MinimumOpenerPassesTheOneNotrumpResponse) {
+    BidderFixture f;
+    f.Deal(North, "S:AQ972 H:K63 D:Q72 C:J3");
+    f.Calls({"1S", "P", "1N", "P"});
+    EXPECT_EQ(f.ChooseText(), "P");
+    f.Deal(North, "S:AQT72 H:K6 D:863 C:AJ9");
+    f.Calls({"1S", "P", "1N", "P"});
+    EXPECT_EQ(f.ChooseText(), "P");
+    f.Deal(North, "S:AQJ972 H:K63 D:Q72 C:3");
+    f.Calls({"1S", "P", "1N", "P"});
+    EXPECT_EQ(f.ChooseText(), "2S");
+}
+
+// The 2C opener's later calls are held to their point ranges like anyone's: a 22-count that has
+// shown 22-24 passes partner's 3NT rather than invite a slam it cannot hold.
+TEST(ConstructiveDeals, TwoClubOpenerPassesThreeNotrumpWithTheMinimum) {
+    BidderFixture f;
+    f.Deal(North, "S:AQ87 H:AK D:KQJ7 C:QJ2");
+    f.Calls({"2C", "P", "2D", "P", "2N", "P", "3N", "P"});
+    EXPECT_EQ(f.ChooseText(), "P");
+}
+
+// Opener's 2NT over the 1NT response invites: responder bids game with the upper half of his
+// range and passes with the lower.
+TEST(ConstructiveDeals, OneNotrumpResponderAcceptsTheInvitationWithHisBetterHands) {
+    BidderFixture f;
+    f.Deal(South, "S:J9 H:A93 D:KJ76 C:T854");  // 9 HCP
+    f.Calls({"1S", "P", "1N", "P", "2N", "P"});
+    EXPECT_EQ(f.ChooseText(), "3N");
+    f.Deal(South, "S:J9 H:A93 D:K876 C:T854");  // 8 HCP
+    f.Calls({"1S", "P", "1N", "P", "2N", "P"});
+    EXPECT_EQ(f.ChooseText(), "3N");
+    f.Deal(South, "S:J9 H:A93 D:J876 C:T854");  // 6 HCP
+    f.Calls({"1S", "P", "1N", "P", "2N", "P"});
+    EXPECT_EQ(f.ChooseText(), "P");
+}
+
 }  // namespace
 }  // namespace corvane::test
