@@ -12,6 +12,9 @@
 
 namespace corvane::test {
 
+// The two convention cards we ship, for tests that hold on both.
+inline constexpr const char* ShippedCards[] = {"Std American.cc", "Two over One.cc"};
+
 class BidderFixture {
 public:
     explicit BidderFixture(const std::string& card = std::string(DefaultCardFileName)) {

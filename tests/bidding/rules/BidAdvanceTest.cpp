@@ -6,8 +6,6 @@
 namespace corvane::test {
 namespace {
 
-constexpr const char* Cards[] = {"Std American.cc", "Two over One.cc"};
-
 // West opens, North (partner) acts, East passes: South advances.
 class Advancer : public BidderFixture {
   public:
@@ -32,7 +30,7 @@ class Advancer : public BidderFixture {
 };
 
 TEST(AdvanceTakeoutDouble, AnswersByStrength) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         Advancer f(card);
         // Weak: the cheapest four-card suit, a major before a minor.
         f.AfterTakeoutDouble("S:KJ84 H:32 D:Q54 C:J432", "1H");
@@ -54,7 +52,7 @@ TEST(AdvanceTakeoutDouble, AnswersByStrength) {
 }
 
 TEST(AdvanceTakeoutDouble, NotrumpAndThePenaltyPass) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         Advancer f(card);
         // A stopper and no four-card major: 1NT; without the stopper a suit.
         f.AfterTakeoutDouble("S:Q32 H:KJ4 D:T854 C:J32", "1H");
@@ -73,7 +71,7 @@ TEST(AdvanceTakeoutDouble, NotrumpAndThePenaltyPass) {
 }
 
 TEST(AdvanceOvercall, RaisesAndNewSuits) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         Advancer f(card);
         f.After("S:K84 H:32 D:Q854 C:J432", {"1H", "1S", "P"});
         ASSERT_EQ(f.c.PartnerLastMeaning, meaning::Overcall) << card;
@@ -105,7 +103,7 @@ TEST(AdvanceOvercall, RaisesAndNewSuits) {
 }
 
 TEST(AdvanceTwoSuiter, ChoosesBetweenPartnersSuits) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         Advancer f(card);
         // Michaels over a minor: the longer major.
         f.After("S:Q32 H:J4 D:K854 C:J432", {"1C", "2C", "P"});
@@ -129,7 +127,7 @@ TEST(AdvanceTwoSuiter, ChoosesBetweenPartnersSuits) {
 // Partner's two-suiter with one suit unknown: 2NT asks for it, but 3NT is never a question; a
 // misfit with a long suit of our own plays there, and the strength cue needs a fit to look for.
 TEST(AdvanceTwoSuiter, MisfitsAndTheAskForTheMinor) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         Advancer f(card);
         // Over their weak 2H partner's 3H shows spades and a minor: 4C, pass or correct.
         f.After("S:- H:A4 D:AQ43 C:QJT9763", {"2H", "3H", "P"});
@@ -153,7 +151,7 @@ TEST(AdvanceTwoSuiter, MisfitsAndTheAskForTheMinor) {
 // Partner's balancing overcall counted a king of ours: the single raise shows 9 to 12, and a
 // hand below it passes.
 TEST(AdvanceOvercall, BalancingOvercallRaisedAKingHigher) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         Advancer f(card);
         f.Deal(South, "S:QT75 H:K54 D:K95 C:K83", East);
         f.Calls({"1C", "P", "P", "1S", "P"});
@@ -185,7 +183,7 @@ TEST(AdvanceOvercall, RaiseOverTheirNotrumpInvitesToo) {
 // the preference at the five level, and the cue bid of their suit, which leaves partner no
 // room to name his suit in game and needs values besides, is not made.
 TEST(AdvanceTwoSuiter, FourNotrumpIsAChoiceOfTheMinors) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         Advancer f(card);
         f.After("S:9 H:AJ972 D:T64 C:J865", {"2H", "4N", "P"});
         ASSERT_EQ(f.c.PartnerLastMeaning, meaning::UnusualNotrump) << card;
@@ -244,7 +242,7 @@ TEST(AdvanceNotrumpOvercall, NotrumpStructureFirstThenNatural) {
 // a suit partner overcalled is not taken to the five level on a few points, and the overcaller
 // answers a cue-bid raise even when it is doubled (left there it would be our contract).
 TEST(AdvanceOvercall, HighLevelRaisesNeedTheirValues) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         Advancer f(card);
         f.Deal(West, "S:QT75 H:65 D:AKJ C:J765", South);
         f.Calls({"1S", "P", "1N", "2C", "2H"});
@@ -290,7 +288,7 @@ class AnswerToAdvancer : public BidderFixture {
 };
 
 TEST(AnswerToAdvancer, DoublerNamesASuitAfterTheCue) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         AnswerToAdvancer f(card);
         f.AfterCue("S:AQ32 H:5 D:KJ32 C:Q432", {"1H", "X", "P", "2H", "P"}, true);
         ASSERT_EQ(f.c.PartnerLastMeaning, meaning::AdvanceCueBid) << card;
@@ -306,7 +304,7 @@ TEST(AnswerToAdvancer, DoublerNamesASuitAfterTheCue) {
 }
 
 TEST(AnswerToAdvancer, OvercallerSignsOffOrBidsGameAfterTheCueRaise) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         AnswerToAdvancer f(card);
         f.AfterCue("S:KQJ84 H:32 D:432 C:K32", {"1D", "1S", "P", "2D", "P"}, false);
         ASSERT_EQ(f.c.PartnerLastMeaning, meaning::AdvanceCueRaise) << card;
@@ -322,7 +320,7 @@ TEST(AnswerToAdvancer, OvercallerSignsOffOrBidsGameAfterTheCueRaise) {
 
 // The cue raise is made below game in partner's suit; higher, game is bid directly.
 TEST(AdvanceOvercall, CueRaiseOnlyBelowGame) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         Advancer f(card);
         f.After("S:K84 H:32 D:AQ54 C:K432", {"1H", "2C", "4H"});
         f.RuleScore("5H");
@@ -332,7 +330,7 @@ TEST(AdvanceOvercall, CueRaiseOnlyBelowGame) {
 }
 
 TEST(AnswerToAdvancer, MichaelsBidderNamesHisMinorOnTheRelay) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         AnswerToAdvancer f(card);
         f.AfterCue("S:KQ984 H:2 D:32 C:QJ984", {"1H", "2H", "P", "2N", "P"}, false);
         ASSERT_EQ(f.c.PartnerLastMeaning, meaning::AdvanceRelay) << card;
@@ -341,7 +339,7 @@ TEST(AnswerToAdvancer, MichaelsBidderNamesHisMinorOnTheRelay) {
 }
 
 TEST(AdvanceOvercall, WeakGameRaiseByTheTrumpCountAndColours) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         Advancer f(card);
         // (1H) 1S (2H): five trumps make ten with partner's five, the four level at favourable
         // colours; vulnerable against not they are one short.
@@ -355,7 +353,7 @@ TEST(AdvanceOvercall, WeakGameRaiseByTheTrumpCountAndColours) {
 }
 
 TEST(AdvanceOvercall, NotrumpAsksOverAWeakJump) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         Advancer f(card);
         // (1C) 2H (P): sixteen points and a doubleton heart ask rather than pass or guess.
         f.After("S:AQ4 H:K3 D:KQJ72 C:854", {"1C", "2H", "P"});
@@ -369,7 +367,7 @@ TEST(AdvanceOvercall, NotrumpAsksOverAWeakJump) {
 }
 
 TEST(AnswerToAdvancer, WeakJumpShowsASideFeatureWithItsMaximum) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         BidderFixture f(card);
         // 2S (P) 2N (P): nine points with the heart king show it; a minimum rebids the suit.
         f.Deal(North, "S:AQT874 H:K52 D:93 C:64", West);

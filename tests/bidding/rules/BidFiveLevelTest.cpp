@@ -3,12 +3,10 @@
 namespace corvane::test {
 namespace {
 
-constexpr const char* Cards[] = {"Std American.cc", "Two over One.cc"};
-
 // Over their game a weak hand does not bid a new suit at five, and a long suit without a fit
 // does not take partner's game to five.
 TEST(FiveLevel, NoFiveLevelSuitWithoutAReason) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         BidderFixture f(card);
         // Partner's 1NT, my weak 2H to play; they reach 4S: four small clubs are no reason.
         f.Deal(West, "S:J4 H:KT963 D:87 C:8543", East, VulBoth);
@@ -25,7 +23,7 @@ TEST(FiveLevel, NoFiveLevelSuitWithoutAReason) {
 // Ten trumps between us: over their game, a sacrifice at five at favourable colours, but not
 // when we are vulnerable and they are not.
 TEST(FiveLevel, TheSidesTrumpsSetTheLevelOfASacrifice) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         BidderFixture f(card);
         f.Deal(South, "S:J8 H:J42 D:Q73 C:K8752", West, VulEW);
         f.Calls({"1S", "2C", "4S"});
@@ -39,7 +37,7 @@ TEST(FiveLevel, TheSidesTrumpsSetTheLevelOfASacrifice) {
 
 // Partner's two-suited 4NT over their game asks for a choice: the answer is at five.
 TEST(FiveLevel, PartnersAskForAChoiceIsAnswered) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         BidderFixture f(card);
         f.Deal(South, "S:9862 H:J42 D:Q73 C:K52", West, VulNone);
         f.Calls({"4S", "4N", "P"});

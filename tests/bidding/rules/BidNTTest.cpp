@@ -6,8 +6,6 @@
 namespace corvane::test {
 namespace {
 
-constexpr const char* Cards[] = {"Std American.cc", "Two over One.cc"};
-
 // South responds to North's 1NT opening (15 to 17 on both cards).
 void OverOneNT(BidderFixture& f, const std::string& hand) {
     f.Deal(South, hand, North);
@@ -19,7 +17,7 @@ void SetMain(BidderFixture& f, const char* key, const char* value) {
 }
 
 TEST(NotrumpResponse, StaymanBeforeTransferWithFourCardMajor) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         SCOPED_TRACE(card);
         BidderFixture f(card);
         OverOneNT(f, "S:AT72 H:J98 D:KT98 C:43");
@@ -39,7 +37,7 @@ TEST(NotrumpResponse, StaymanBeforeTransferWithFourCardMajor) {
 }
 
 TEST(NotrumpResponse, TransfersAndWeakHands) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         SCOPED_TRACE(card);
         BidderFixture f(card);
         OverOneNT(f, "S:T9876 H:T98 D:T98 C:T9");
@@ -140,7 +138,7 @@ TEST(NotrumpResponse, PuppetAndBaronOverTwoNT) {
 }
 
 TEST(NotrumpResponse, JumpsTexasAndGerber) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         SCOPED_TRACE(card);
         BidderFixture f(card);
         // Invitational three-level minor with two top honours.
@@ -195,7 +193,7 @@ void AfterOvercall(BidderFixture& f, const std::string& hand) {
 }
 
 TEST(NotrumpResponse, LebensohlAfterAnOvercall) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         SCOPED_TRACE(card);
         BidderFixture f(card);
         // A weak hand with long spades signs off at the two level.
@@ -287,7 +285,7 @@ void OverTwoNT(BidderFixture& f, const std::string& hand) {
 }
 
 TEST(NotrumpResponse, FlatInvitationsRaiseInsteadOfStayman) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         SCOPED_TRACE(card);
         BidderFixture f(card);
         // No four-card major: nothing for Stayman to find, the natural 2NT invites.
@@ -309,7 +307,7 @@ TEST(NotrumpResponse, FlatInvitationsRaiseInsteadOfStayman) {
 }
 
 TEST(NotrumpResponse, StaymanNeedsAnInvitationOrATolerantHand) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         SCOPED_TRACE(card);
         BidderFixture f(card);
         // Seven points with 4-4 in the majors and three diamonds: 2D would be no better than 1NT.
@@ -326,7 +324,7 @@ TEST(NotrumpResponse, StaymanNeedsAnInvitationOrATolerantHand) {
 }
 
 TEST(NotrumpResponse, NotrumpRaisesCountHighCards) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         SCOPED_TRACE(card);
         BidderFixture f(card);
         // Seven high cards and a weak five-card minor: not an invitation.
@@ -351,7 +349,7 @@ TEST(NotrumpResponse, NotrumpRaisesCountHighCards) {
 }
 
 TEST(NotrumpResponse, SixCardMinors) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         SCOPED_TRACE(card);
         BidderFixture f(card);
         // Six high cards: the minor transfer and out.
@@ -373,7 +371,7 @@ TEST(NotrumpResponse, SixCardMinors) {
 }
 
 TEST(NotrumpResponse, SlamHandsWithASixCardSuit) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         SCOPED_TRACE(card);
         BidderFixture f(card);
         // Sixteen with six hearts: the forcing jump, not Texas, which only places game.
@@ -417,7 +415,7 @@ TEST(NotrumpResponse, ForcingJumpIsNeverPassed) {
 }
 
 TEST(NotrumpResponse, StaymanOverTwoNTNeedsWhatTheRaiseNeeds) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         SCOPED_TRACE(card);
         BidderFixture f(card);
         OverTwoNT(f, "S:JT72 H:J98 D:KT98 C:43");

@@ -6,10 +6,8 @@
 namespace corvane::test {
 namespace {
 
-constexpr const char* Cards[] = {"Std American.cc", "Two over One.cc"};
-
 TEST(Overcalls, SimpleOvercallNeedsSuitQualityAndValues) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         BidderFixture f(card);
         // A good five-card spade suit and ten points overcalls at the one level.
         f.Deal(South, "S:AQJ84 H:32 D:K54 C:932", East);
@@ -57,7 +55,7 @@ TEST(Overcalls, PassedHandStillOvercalls) {
 }
 
 TEST(Overcalls, WeakJumpOvercallAndPreempt) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         BidderFixture f(card);
         f.Deal(South, "S:KQJ942 H:32 D:T54 C:32", East);
         f.Calls({"1C"});
@@ -89,7 +87,7 @@ TEST(Overcalls, WeakJumpOvercallAndPreempt) {
 }
 
 TEST(Overcalls, MichaelsCueBid) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         BidderFixture f(card);
         // Over a major: spades and a minor, a weak 5-5 with seven losers at favourable
         // vulnerability.

@@ -6,10 +6,8 @@
 namespace corvane::test {
 namespace {
 
-constexpr const char* Cards[] = {"Std American.cc", "Two over One.cc"};
-
 TEST(NotrumpOvercalls, DirectAndBalancingOneNotrump) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         BidderFixture f(card);
         f.Deal(South, "S:AQ4 H:KJ3 D:K854 C:Q32", East);
         f.Calls({"1H"});
@@ -31,7 +29,7 @@ TEST(NotrumpOvercalls, DirectAndBalancingOneNotrump) {
 
 // Five cards in their major do not stop a balanced sixteen from overcalling 1NT.
 TEST(NotrumpOvercalls, FiveCardsInTheirSuitStillOvercallNotrump) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         BidderFixture f(card);
         f.Deal(South, "S:K2 H:Q9873 D:AQ8 C:KQ4", East);
         f.Calls({"1H"});
@@ -45,7 +43,7 @@ TEST(NotrumpOvercalls, FiveCardsInTheirSuitStillOvercallNotrump) {
 }
 
 TEST(NotrumpOvercalls, UnusualNotrumpShowsTheMinors) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         BidderFixture f(card);
         f.Deal(South, "S:3 H:2 D:KQ984 C:QT8543", East);
         f.Calls({"1H"});

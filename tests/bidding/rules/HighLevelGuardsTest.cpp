@@ -8,12 +8,10 @@
 namespace corvane::test {
 namespace {
 
-constexpr const char* Cards[] = {"Std American.cc", "Two over One.cc"};
-
 // Calls at game and above that the hand cannot back: each once chosen on a seeded deal and
 // doubled or far down.
 TEST(HighLevelGuards, NoGameOrSlamWithoutItsValues) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         BidderFixture f(card);
         // A passed hand's minimum overcall, raised once: no jump to game on eight losers.
         f.Deal(South, "S:KQ964 H:A6 D:J96 C:973", South, VulNS);
@@ -37,7 +35,7 @@ TEST(HighLevelGuards, NoGameOrSlamWithoutItsValues) {
 // My 1NT described the hand: partner's 3NT after Stayman is the contract, unless partner's
 // inquiry showed the other major and I hold four of it too.
 TEST(HighLevelGuards, PartnersThreeNotrumpAfterStaymanStands) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         BidderFixture f(card);
         f.Deal(West, "S:63 H:KJ3 D:AK953 C:A82", West, VulBoth);
         f.Calls({"1N", "P", "2C", "P", "2D", "P", "3N", "P"});
@@ -64,7 +62,7 @@ std::vector<MadeCall> BidDeal(const char* card, const char* pbn, TSeat dealer, V
 // five level; partner's redouble of our doubled partscore runs from it; partner's answer to an
 // ace ask is not passed.
 TEST(HighLevelGuards, AwkwardAuctionsEndSoundly) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         SCOPED_TRACE(card);
         std::vector<MadeCall> calls =
             BidDeal(card, "N:9753.QJ2.J83.T43 AK86.AT75.7.AKQ2 QT4.K4.AKQT94.J6 J2.9863.652.9875",

@@ -14,8 +14,6 @@
 namespace corvane::test {
 namespace {
 
-const char* const Cards[] = {"Std American.cc", "Two over One.cc"};
-
 // A forcing call: the seat that makes it, and whether it forces to game or for one round.
 struct Force {
     MeaningCode Meaning;
@@ -77,7 +75,7 @@ TEST(ForcingSequences, NeverPassedWhileTheForceLasts) {
          {meaning::Jacoby2NT, true},
          false},
     };
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         for (const Case& test : cases) {
             if (test.TwoOverOneOnly && std::string(card) != "Two over One.cc") continue;
             SCOPED_TRACE(std::string(card) + ": " + test.Deal);
@@ -98,7 +96,7 @@ TEST(ForcingSequences, NeverPassedWhileTheForceLasts) {
 // Over an overcall opener's jump rebid of a six-card suit is a single jump; a jump past it needs
 // the values of its level, not merely those of the single jump.
 TEST(LaterRoundCalls, OpenersJumpRebidOverAnOvercall) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         SCOPED_TRACE(card);
         BidderFixture f(card);
         f.Deal(North, "S:K2 H:AQJ865 D:K54 C:Q5");
@@ -112,7 +110,7 @@ TEST(LaterRoundCalls, OpenersJumpRebidOverAnOvercall) {
 // Over opener's strong rebid of his suit responder with game values does not pass: his own
 // six-card suit again is forcing, and opener goes on over it.
 TEST(LaterRoundCalls, ResponderGoesOnOverOpenersStrongRebid) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         SCOPED_TRACE(card);
         BidderFixture f(card);
         f.Deal(East, "S:K53 H:AK6543 D:J53 C:T", West);
@@ -249,7 +247,7 @@ const std::vector<Representative>& Representatives() {
 }
 
 TEST(LaterRoundCalls, OneRepresentativeAuctionPerMeaning) {
-    for (const char* card : Cards) {
+    for (const char* card : ShippedCards) {
         for (const Representative& r : Representatives()) {
             SCOPED_TRACE(std::string(card) + ": " + r.Name);
             BidderFixture f(card);
