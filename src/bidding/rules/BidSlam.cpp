@@ -22,6 +22,21 @@ int PartnersLastSuit(const BidderContext& c) {
     return IsSuit(PartnerSuit(c)) ? PartnerSuit(c) : NoTrump;
 }
 
+// The suit in which the two of us have shown eight cards or more between us (the longest such),
+// else none: a fit already known though neither record names it.
+int ShownFitSuit(const BidderContext& c) {
+    int best = NoTrump;
+    int bestCards = 7;
+    for (int s = Clubs; s <= Spades; ++s) {
+        const int cards = MyShownLength(c, s) + PartnerLength(c, s);
+        if (cards > bestCards) {
+            best = s;
+            bestCards = cards;
+        }
+    }
+    return best;
+}
+
 void ShowFitLength(BidderContext& c, int suit, int cards) {
     int& min = c.NewBidInfo.MinLen[At(suit)];
     min = std::max(min, cards - PartnerLength(c, suit));
@@ -98,6 +113,9 @@ void ScoreAceAsk(BidderContext& c) {
             !meaning_sets::NotrumpMeanings.Contains(c.PartnerLastMeaning)) {
             info.FitSuit = static_cast<std::uint8_t>(last);
             ShowFitLength(c, last, 8);
+        } else if (const int shown = ShownFitSuit(c); IsSuit(shown)) {
+            // Partner's last bid is a splinter or a cue bid: the ask is about the fit we have.
+            info.FitSuit = static_cast<std::uint8_t>(shown);
         } else {
             info.FitSuit = NoSuit;
             ShowBalanced(c);

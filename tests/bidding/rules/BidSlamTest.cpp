@@ -512,6 +512,19 @@ TEST(AceAsk, WithoutAFitItIsBalancedWithStoppers) {
     EXPECT_EQ(f.RuleScore("4N"), -50);
 }
 
+// Over partner's splinter the fit is the suit we have raised: the ask is about it, and a raiser
+// without the values signs off in five of it instead of asking past it.
+TEST(AceAsk, AfterASplinterTheFitIsTheRaisedSuit) {
+    for (const char* card : ShippedCards) {
+        BidderFixture f(card);
+        f.Deal(South, "S:T752 H:KT8 D:T62 C:AQ7", West, VulNone);
+        f.Calls({"1H", "2C", "2H", "3C", "P", "4H", "P"});
+        EXPECT_EQ(f.ChooseText(), "5C") << card;
+        f.RuleScore("4N");
+        EXPECT_EQ(f.c.NewBidInfo.FitSuit, Clubs) << card;
+    }
+}
+
 TEST(CueBids, ControlCueBelowGameOnlyWithTheControl) {
     BidderFixture f;
     SpadesAgreedNorth(f, "S:AKQ432 H:K2 D:A2 C:432");
