@@ -721,7 +721,9 @@ void ScoreDefaultPass(PassView& v) {
     }
     if (competitive.Contains(c.OwnLastMeaning) && v.SuitContract() && v.Ours()) {
         c.MeaningCode = meaning::SignOff;
-        v.ShowContractLength(4);
+        // Partner chose one of my suits: the pass shows four of it. His own suit, bid to play,
+        // is passed without claiming any length in it.
+        if (MyShownLength(c, v.strain) >= 4) v.ShowContractLength(4);
         c.Score = 100;
         return;
     }

@@ -27,6 +27,21 @@ TEST(PassRule, TrapPassOverTheirOvercall) {
     }
 }
 
+// After my two-suited overcall of their 1NT, partner's own long suit bid to play is passed
+// however short I am in it: the pass claims no more length there than my overcall did.
+TEST(PassRule, PartnersOwnSuitOverMyTwoSuiterIsPassed) {
+    for (const char* card : ShippedCards) {
+        SCOPED_TRACE(card);
+        BidderFixture f(card);
+        f.Deal(North, "S:KQ64 H:T8542 D:K53 C:T", East, VulEW);
+        f.Calls({"1N", "P", "P", "2C", "P", "3C", "P"});
+        EXPECT_EQ(f.ChooseText(), "P");
+        const int clubsBefore = f.c.OwnShown().MinLen[Clubs];
+        f.ScoreOf("P");
+        EXPECT_EQ(f.c.NewBidInfo.MinLen[Clubs], clubsBefore);
+    }
+}
+
 // A forcing call left standing by the opponents is never passed while its force lasts.
 TEST(PassRule, ForcingSequencesAreNeverPassed) {
     for (const char* card : {"Std American.cc", "Two over One.cc"}) {
