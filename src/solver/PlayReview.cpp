@@ -157,4 +157,15 @@ PlayReviewResult ReviewPlay(const Holdings& dealt, int trump, int leader,
     return review;
 }
 
+std::vector<PlayedCard> CardVerdict::BetterCards() const {
+    constexpr int AceRank = 14;
+    std::vector<PlayedCard> cards;
+    for (int suit = 3; suit >= 0; --suit) {
+        for (int rank = AceRank; rank >= 2; --rank) {
+            if (KeptBy(suit, rank)) cards.push_back({Card.Seat, suit, rank});
+        }
+    }
+    return cards;
+}
+
 }  // namespace corvane::sds

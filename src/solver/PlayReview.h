@@ -26,6 +26,12 @@ struct CardVerdict {
     // Where the card cost a trick or more: per suit, every card that kept the tricks.
     std::array<Ranks, 4> Better{};
     int Cost() const { return Before - After; }
+    // Whether the card of `suit` and `rank` is one of those that kept the tricks.
+    bool KeptBy(int suit, int rank) const {
+        return ((Better[static_cast<std::size_t>(suit)] >> rank) & 1U) != 0;
+    }
+    // The cards that kept the tricks, by the same seat, highest suit and rank first.
+    std::vector<PlayedCard> BetterCards() const;
 };
 
 struct PlayReviewResult {

@@ -61,12 +61,8 @@ std::string ReviewCardText(const sds::PlayedCard& card) {
 
 std::string BetterCardsText(const sds::CardVerdict& verdict, int most) {
     std::vector<std::string> cards;
-    for (int suit = 3; suit >= 0; --suit) {
-        for (int rank = Ace; rank >= 2; --rank) {
-            if ((verdict.Better[static_cast<std::size_t>(suit)] >> rank) & 1U)
-                cards.push_back(ReviewCardText(sds::PlayedCard{verdict.Card.Seat, suit, rank}));
-        }
-    }
+    for (const sds::PlayedCard& better : verdict.BetterCards())
+        cards.push_back(ReviewCardText(better));
     const int others = static_cast<int>(cards.size()) - most;
     if (others > 1) {
         cards.resize(static_cast<std::size_t>(most - 1));

@@ -6,10 +6,6 @@ namespace corvane {
 
 namespace {
 
-bool AmongBetter(const sds::CardVerdict& verdict, CardCode card) {
-    return ((verdict.Better[static_cast<std::size_t>(SuitOf(card))] >> RankOf(card)) & 1U) != 0;
-}
-
 std::string SeatCardText(CardCode card, int seat) {
     return ReviewCardText(sds::PlayedCard{seat, SuitOf(card), RankOf(card)});
 }
@@ -50,7 +46,8 @@ ReplayReview::Kind ReplayReview::Judge(const std::vector<CardCode>& replay,
     if (replay[index] == expected_->Play[index])
         return verdict.Cost() > 0 ? Kind::Cost : Kind::Kept;
     if (verdict.Cost() == 0) return Kind::Other;
-    return AmongBetter(verdict, replay[index]) ? Kind::KeptInstead : Kind::CostInstead;
+    const CardCode card = replay[index];
+    return verdict.KeptBy(SuitOf(card), RankOf(card)) ? Kind::KeptInstead : Kind::CostInstead;
 }
 
 std::string ReplayReview::Said(const std::vector<CardCode>& replay, std::size_t index,

@@ -229,8 +229,8 @@ private:
     void RestoreDealtCards();
     void ClearTrickDisplay();
     void ReplayPlayRecord(int count, int displayFrom);
-    // The review's mark by card `index` of the play, shown on the table, and its note.
-    void MarkReplayedCard(int index);
+    // The review's marks by the cards of the play from `from` on, shown on the table, and its note.
+    void MarkReplayedCards(int from);
     // The marks of the cards on the table now, and the note, once the review has come in.
     void ShowReplayMarks();
     std::vector<CardCode> CardsPlayedSoFar() const;

@@ -207,7 +207,7 @@ void TableController::MakePlay(CardCode card, bool replay) {
     if (display) {
         view_.ShowTrickCard(seat, card);
         view_.RedrawHand(seat);
-        if (replay_.Expecting()) MarkReplayedCard(state_.CardsPlayed - 1);
+        if (replay_.Expecting()) MarkReplayedCards(state_.CardsPlayed - 1);
     }
 
     ShowTricksWon();
@@ -398,12 +398,12 @@ std::vector<CardCode> TableController::CardsPlayedSoFar() const {
     return cards;
 }
 
-void TableController::MarkReplayedCard(int index) {
+void TableController::MarkReplayedCards(int from) {
     const std::vector<CardCode> cards = CardsPlayedSoFar();
-    const ReplayMark mark = replay_.MarkOf(cards, static_cast<std::size_t>(index));
-    if (mark.Marked()) {
-        view_.MarkTrickCard(state_.PlayRecord[static_cast<std::size_t>(index)].Seat, mark.Badge,
-                            mark.Note);
+    for (int index = from; index < state_.CardsPlayed; ++index) {
+        const auto at = static_cast<std::size_t>(index);
+        const ReplayMark mark = replay_.MarkOf(cards, at);
+        if (mark.Marked()) view_.MarkTrickCard(state_.PlayRecord[at].Seat, mark.Badge, mark.Note);
     }
     view_.SetCaption(Caption::ReplayNote, replay_.Note(cards));
 }
@@ -411,12 +411,10 @@ void TableController::MarkReplayedCard(int index) {
 void TableController::ShowReplayMarks() {
     const bool display = state_.Phase == PhasePlaying && state_.OpenRoom &&
                          state_.Mode != PlayMode::Fast;
-    if (display && replay_.Judged()) {
-        // The cards on the table: a finished trick waiting to be cleared, or the trick begun.
-        const int onTable = state_.TrickOnTable ? 4 : state_.CardsPlayed % 4;
-        for (int i = state_.CardsPlayed - onTable; i < state_.CardsPlayed; ++i) MarkReplayedCard(i);
-    }
-    view_.SetCaption(Caption::ReplayNote, replay_.Note(CardsPlayedSoFar()));
+    // The cards on the table: a finished trick waiting to be cleared, or the trick begun.
+    const int onTable = state_.TrickOnTable ? 4 : state_.CardsPlayed % 4;
+    const bool marks = display && replay_.Judged();
+    MarkReplayedCards(marks ? state_.CardsPlayed - onTable : state_.CardsPlayed);
 }
 
 // Takes the play back to `count` cards: every hand as dealt, then the recorded cards again; the

@@ -79,13 +79,9 @@ void PrintJson(const ReviewOptions& opts, const HandRecord& record, const HandRe
             i == 0 ? "" : ", ", v.Trick, SeatLetters[static_cast<std::size_t>(v.Card.Seat)],
             PlainCard(v.Card).c_str(), v.Before, v.After, v.Cost());
         bool first = true;
-        for (int suit = 3; suit >= 0; --suit) {
-            for (int rank = Ace; rank >= 2; --rank) {
-                if (((v.Better[static_cast<std::size_t>(suit)] >> rank) & 1U) == 0) continue;
-                std::printf("%s\"%s\"", first ? "" : ", ",
-                            PlainCard({v.Card.Seat, suit, rank}).c_str());
-                first = false;
-            }
+        for (const sds::PlayedCard& better : v.BetterCards()) {
+            std::printf("%s\"%s\"", first ? "" : ", ", PlainCard(better).c_str());
+            first = false;
         }
         std::printf("]}");
     }
